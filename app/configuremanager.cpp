@@ -1,7 +1,7 @@
 #include "app/configuremanager.h"
 
 #include "app/configure.h"
-#include "toolkit/cgenericds.h"
+#include "toolkit/core/cgenericds.h"
 
 namespace apt {
 

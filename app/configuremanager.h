@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/cuisingleton.h"
+#include "toolkit/core/cuisingleton.h"
 
 #include <QString>
 #include <QVector>

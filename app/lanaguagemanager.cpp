@@ -1,7 +1,8 @@
 #include "app/lanaguagemanager.h"
 
 #include "app/configuremanager.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/guienvironment.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -11,6 +12,8 @@ namespace apt {
 LanaguageManager::LanaguageManager()
 {
     m_language = static_cast<int>(ConfigureManager::instance()->translator());
+    // The widgets that pick texts by language read it from the toolkit.
+    MovraGUIToolkit::InitGuiLanguage(m_language);
 
     QString applicationFile;
     QString qtFile;

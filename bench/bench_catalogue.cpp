@@ -3,7 +3,7 @@
 
 #include "catalogue/bitratecalculator.h"
 #include "catalogue/deviceconfigreader.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "bench/widgetbenchmarkmain.h"
 #include "catalogue/bitratecalculator.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 #include "ui/deviceaddpage.h"
 
 #include <QApplication>

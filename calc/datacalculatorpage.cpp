@@ -3,6 +3,7 @@
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
 #include "catalogue/bitratecalculator.h"
+#include "plan/storageresults.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/clineedit.h"
 #include "toolkit/cradiobutton.h"
@@ -18,9 +19,6 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <limits>
 
 namespace Ui {
 
@@ -307,28 +305,6 @@ constexpr int IconSize = 24;
 constexpr int TimePage = 0;
 constexpr int SizePage = 1;
 
-// A total this close to zero means the device list is empty.
-constexpr double ZeroBitrateBound = 1e-6;
-constexpr qint64 DayDisplayLimit = 3650;
-constexpr int GigabyteDisplayLimit = 1000;
-constexpr int TerabyteDisplayLimit = 50000;
-
-bool isNoDevices(double totalBitrate)
-{
-    return totalBitrate > -ZeroBitrateBound && totalBitrate < ZeroBitrateBound;
-}
-
-// A rounded-up capacity as int. Anything that does not fit (NaN included)
-// becomes the smallest int, which the callers show as zero; comparing as
-// double first keeps the conversion itself defined.
-int toInt32OrMin(double wholeValue)
-{
-    if (wholeValue >= static_cast<double>(std::numeric_limits<int>::min())
-        && wholeValue <= static_cast<double>(std::numeric_limits<int>::max()))
-        return static_cast<int>(wholeValue);
-    return std::numeric_limits<int>::min();
-}
-
 } // namespace
 
 DataCalculatorPage::DataCalculatorPage(QWidget *parent)
@@ -416,7 +392,7 @@ void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
 {
     m_dTotalBitrate = dTotalBitrate;
     const bool sizePageShown = ui->m_tabWidgetSections->currentIndex() == SizePage;
-    if (isNoDevices(dTotalBitrate)) {
+    if (StorageResults::isNoDevices(dTotalBitrate)) {
         if (sizePageShown)
             emit setDiskSize(QStringLiteral("0"), QStringLiteral("GB"));
         else
@@ -445,77 +421,34 @@ void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
 
 void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
-    const QString zero = QStringLiteral("0");
-
-    double capacity = ui->m_lineEditGT->text().toDouble();
-    if (ui->m_radioBtnTB->isChecked())
-        capacity = capacity * 1000.0;
-
-    if (isNoDevices(m_dTotalBitrate)) {
-        emit setTime(zero, zero, zero);
-        return;
-    }
-    const int dailyHours = ui->m_spinBoxTime->text().toInt(nullptr, 10);
-    if (dailyHours == 0) {
-        emit setTime(zero, zero, zero);
-        return;
-    }
-
-    const double hours = m_pCalculator->calculateRecordHours(m_dTotalBitrate, capacity);
-    const double days = hours / dailyHours;
-
-    // Only the whole-day count decides whether the figures are shown, so
-    // weeks and months are converted once days are known to be in range,
-    // where every conversion is defined.
-    if (!(days > -static_cast<double>(DayDisplayLimit + 1)
-            && days < static_cast<double>(DayDisplayLimit + 1))) {
-        emit setTime(zero, zero, zero);
-        return;
-    }
-    const qint64 wholeDays = static_cast<qint64>(days);
-    if (wholeDays > DayDisplayLimit || wholeDays < 0) {
-        emit setTime(zero, zero, zero);
-        return;
-    }
-    const int months = static_cast<int>(days / 30.0);
-    const int weeks = static_cast<int>(days / 7.0);
-    emit setTime(QString::number(wholeDays, 10), QString::number(weeks, 10), QString::number(months, 10));
+    const TimeResult result = timeResult();
+    emit setTime(result.day, result.week, result.month);
 }
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
+    const SizeResult result = sizeResult();
+    emit setDiskSize(result.size, result.unit);
+}
+
+TimeResult DataCalculatorPage::timeResult() const
+{
+    const CapacityUnit unit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
+    const double capacity = StorageResults::capacityGB(ui->m_lineEditGT->text().toDouble(), unit);
+    const int dailyHours = ui->m_spinBoxTime->text().toInt(nullptr, 10);
+    return StorageResults::recordTime(m_dTotalBitrate, capacity, dailyHours);
+}
+
+SizeResult DataCalculatorPage::sizeResult() const
+{
     const int count = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
     const int dailyHours = ui->m_spinBoxDailyTime->text().toInt(nullptr, 10);
-
-    // The validators keep count and daily hours small (365 x 30 x 24 at most);
-    // unsigned arithmetic keeps even an out-of-range text from overflowing.
-    const quint32 c = static_cast<quint32>(count);
-    const quint32 h = static_cast<quint32>(dailyHours);
-    quint32 product;
+    RetentionUnit unit = RetentionUnit::Month;
     if (ui->m_radioBtnDay->isChecked())
-        product = c * h;
+        unit = RetentionUnit::Day;
     else if (ui->m_radioBtnWeek->isChecked())
-        product = c * 7u * h;
-    else
-        product = c * 30u * h;
-    const int hours = static_cast<int>(product);
-
-    const double size = m_pCalculator->calculateDiskCapacity(m_dTotalBitrate, hours);
-
-    // Both roundings go up, so the figure shown never falls short of the need.
-    const int wholeGB = toInt32OrMin(std::ceil(size));
-    if (wholeGB <= GigabyteDisplayLimit) {
-        if (wholeGB < 0)
-            emit setDiskSize(QStringLiteral("0"), QStringLiteral("GB"));
-        else
-            emit setDiskSize(QString::number(wholeGB, 10), QStringLiteral("GB"));
-        return;
-    }
-    const int wholeTB = toInt32OrMin(std::ceil(wholeGB / 1000.0));
-    if (wholeTB > TerabyteDisplayLimit || wholeTB < 0)
-        emit setDiskSize(QStringLiteral("0"), QStringLiteral("GB"));
-    else
-        emit setDiskSize(QString::number(wholeTB, 10), QStringLiteral("TB"));
+        unit = RetentionUnit::Week;
+    return StorageResults::diskSize(m_dTotalBitrate, StorageResults::retentionHours(count, unit, dailyHours));
 }
 
 void DataCalculatorPage::setSwitchIcons(const QString &onIcon, const QString &offIcon)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/storageresults.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,10 @@ class DataCalculatorPage : public QWidget
 public:
     explicit DataCalculatorPage(QWidget *parent = nullptr);
     ~DataCalculatorPage() override;
+
+    // The results of the current inputs and total, whichever page is shown.
+    TimeResult timeResult() const;
+    SizeResult sizeResult() const;
 
 signals:
     void setDiskSize(const QString &size, const QString &unit);

@@ -72,6 +72,16 @@ double BitrateCalculator::calculateChannelBitrate(
 // figures shown depend on this exact order.
 double BitrateCalculator::calculateRecordHours(double totalBitrate, double capacity) const
 {
+    return recordHours(totalBitrate, capacity);
+}
+
+double BitrateCalculator::calculateDiskCapacity(double totalBitrate, int hours) const
+{
+    return diskCapacity(totalBitrate, hours);
+}
+
+double BitrateCalculator::recordHours(double totalBitrate, double capacity)
+{
     double perHour = totalBitrate * SecondsPerHour;
     perHour = perHour / KilobitsPerGigabyte;
     perHour = perHour * OverheadFactor;
@@ -80,7 +90,7 @@ double BitrateCalculator::calculateRecordHours(double totalBitrate, double capac
     return capacity / perHour;
 }
 
-double BitrateCalculator::calculateDiskCapacity(double totalBitrate, int hours) const
+double BitrateCalculator::diskCapacity(double totalBitrate, int hours)
 {
     const double kilobitsPerHour = totalBitrate * SecondsPerHour;
     double size = static_cast<double>(hours) * kilobitsPerHour;

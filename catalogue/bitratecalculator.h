@@ -31,6 +31,10 @@ public:
     // GB needed for hours of recording at totalBitrate (kbps).
     double calculateDiskCapacity(double totalBitrate, int hours) const;
 
+    // The two formulas depend on nothing but their arguments.
+    static double recordHours(double totalBitrate, double capacity);
+    static double diskCapacity(double totalBitrate, int hours);
+
 private:
     QString m_strEncodeType;
 };

@@ -8,7 +8,6 @@ target_compile_definitions(orvane_tool_policy INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
     QT_USE_QSTRINGBUILDER
     QT_NO_CAST_FROM_BYTEARRAY)
-target_include_directories(orvane_tool_policy INTERFACE ${PROJECT_SOURCE_DIR})
 
 add_library(orvane_policy INTERFACE)
 target_link_libraries(orvane_policy INTERFACE orvane_tool_policy)
@@ -19,22 +18,39 @@ if(ORVANE_SANITIZE)
     target_link_options(orvane_policy INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A layer library: every .cpp/.h of the folder, linked to the given libraries.
+# Headers are included as "<folder>/<name>.h". A target reaches a folder's
+# headers only through a directory that holds that folder alone (a link to
+# it), which the folder's own library exposes; so a target includes exactly
+# the layers it links, and an include against the layering fails to compile.
+function(orvane_expose_folder target folder)
+    set(_root ${CMAKE_BINARY_DIR}/include/${target})
+    set(_link ${_root}/${folder})
+    get_filename_component(_parent ${_link} DIRECTORY)
+    file(MAKE_DIRECTORY ${_parent})
+    if(NOT IS_SYMLINK ${_link})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${_link} SYMBOLIC)
+    endif()
+    get_target_property(_type ${target} TYPE)
+    if(_type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${_root})
+    else()
+        target_include_directories(${target} PUBLIC ${_root})
+    endif()
+endfunction()
+
+# A layer library: every .cpp/.h of the folder, linked to the given libraries
+# (the layers below it), exposing the folder's headers to the layers above.
 function(orvane_layer_library name)
     cmake_parse_arguments(ARG "SHARED" "" "LINKS" ${ARGN})
     file(GLOB _sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT _sources)
-        # A layer that has no code yet still takes part in the link graph.
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE orvane_policy ${ARG_LINKS})
-        return()
-    endif()
     if(ARG_SHARED)
         add_library(${name} SHARED ${_sources})
     else()
         add_library(${name} STATIC ${_sources})
     endif()
     target_link_libraries(${name} PUBLIC orvane_policy ${ARG_LINKS})
+    file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    orvane_expose_folder(${name} ${_folder})
 endfunction()

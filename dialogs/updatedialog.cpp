@@ -2,7 +2,7 @@
 
 #include "catalogue/deviceconfigreader.h"
 
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/aboutdialog.h"
 
-#include "app/configuremanager.h"
 #include "tests/modaldialogs.h"
+#include "toolkit/core/guienvironment.h"
 #include "virad/basedialog.h"
 
 #include <QApplication>
@@ -62,19 +62,15 @@ void tst_AboutDialog::init()
 void tst_AboutDialog::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    apt::ConfigureManager::instance()->clear();
+    MovraGUIToolkit::InitGuiLanguage(0);
     QDir::setCurrent(m_oldCurrent);
 }
 
 void tst_AboutDialog::setLanguage(const QString &translator)
 {
-    const QString setup = m_dir.filePath(QStringLiteral("setup/Setup.xml"));
-    QDir().mkpath(QFileInfo(setup).path());
-    QFile file(setup);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<Setup><Translator><Value>" + translator.toUtf8() + "</Value></Translator></Setup>");
-    file.close();
-    QVERIFY(apt::ConfigureManager::instance()->load(setup));
+    // Start-up hands the setup file's language number to the widgets through
+    // the toolkit.
+    MovraGUIToolkit::InitGuiLanguage(translator.toInt());
 }
 
 void tst_AboutDialog::texts()
@@ -101,7 +97,7 @@ void tst_AboutDialog::manual_data()
 
     QTest::newRow("English") << "0" << QString::fromLatin1(englishManual);
     QTest::newRow("Chinese") << "1" << QString::fromUtf8(chineseManual);
-    QTest::newRow("no Translator key reads as English") << QString() << QString::fromLatin1(englishManual);
+    QTest::newRow("no language set reads as English") << QString() << QString::fromLatin1(englishManual);
     QTest::newRow("other language opens the folder itself") << "9" << QString();
 }
 

@@ -1,6 +1,6 @@
 #include "catalogue/bitratecalculator.h"
 #include "catalogue/xmlelement.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "toolkit/cfile.h"
-#include "toolkit/cgenericds.h"
+#include "toolkit/core/cfile.h"
+#include "toolkit/core/cgenericds.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "toolkit/cuisingleton.h"
+#include "toolkit/core/cuisingleton.h"
 
 #include <QThread>
 #include <QtTest>

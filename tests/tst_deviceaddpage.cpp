@@ -3,7 +3,7 @@
 #include "ui/deviceitemwidget.h"
 
 #include "tests/fixturefiles.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QApplication>
 #include <QDir>

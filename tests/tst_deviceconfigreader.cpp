@@ -1,5 +1,5 @@
 #include "catalogue/deviceconfigreader.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "ui/scenceselector.h"
 
 #include "tests/fixturefiles.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCheckBox>
 #include <QComboBox>

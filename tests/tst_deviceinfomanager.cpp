@@ -1,5 +1,5 @@
 #include "catalogue/deviceinfomanager.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The whole calculation road on the real main window: groups described in the
 // editor and added with "+ Add" reach the list, the calculator page and the
 // result labels; a delete and a clear flow back the same way.
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 #include "ui/deviceitemwidget.h"
 #include "ui/orvanemainpage.h"
 

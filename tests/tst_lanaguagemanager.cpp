@@ -1,6 +1,6 @@
 #include "app/configuremanager.h"
 #include "app/lanaguagemanager.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

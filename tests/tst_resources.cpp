@@ -1,8 +1,8 @@
 // The look the program loads at start: the skin plug-in, the style plug-in and
 // the toolkit's style sheets, as resources that the program names but does not
 // carry itself.
-#include "toolkit/cfile.h"
-#include "toolkit/iskinplugin.h"
+#include "toolkit/core/cfile.h"
+#include "toolkit/core/iskinplugin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,6 +95,9 @@ private:
 
 void tst_Resources::initTestCase()
 {
+    // The toolkit's sheets are compiled into its library; this unit uses no
+    // other part of it, so it asks for them by name.
+    Q_INIT_RESOURCE(movraguitoolkit_qss);
     const QString plugins = QStringLiteral(ORVANE_STAGE_DIR "/plugins");
 
     // instance() loads the library, which registers the skin's resources.

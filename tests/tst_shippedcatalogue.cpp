@@ -3,7 +3,7 @@
 // knows and a picture that exists, and the editor's lists must be complete.
 
 #include "catalogue/deviceconfigreader.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QFileInfo>
 #include <QtTest>

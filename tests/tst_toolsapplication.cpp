@@ -1,10 +1,10 @@
 #include "app/configuremanager.h"
 #include "app/startgeometry.h"
 #include "app/toolsapplication.h"
-#include "toolkit/cfile.h"
-#include "toolkit/guienvironment.h"
-#include "toolkit/iskinplugin.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/cfile.h"
+#include "toolkit/core/guienvironment.h"
+#include "toolkit/core/iskinplugin.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "dialogs/updatedialog.h"
 
 #include "tests/modaldialogs.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/core/movraguitoolkit_global.h"
 #include "toolkit/cwidgetsizefactory.h"
-#include "toolkit/movraguitoolkit_global.h"
 
 #include <QFrame>
 #include <QPoint>

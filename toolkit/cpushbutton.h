@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/movraguitoolkit_global.h"
+#include "toolkit/core/movraguitoolkit_global.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "ui/aboutdialog.h"
 
-#include "app/configuremanager.h"
+#include "toolkit/core/guienvironment.h"
 #include "virad/basedialog.h"
 
 #include <QDesktopServices>
@@ -25,7 +25,7 @@ AboutDialog::~AboutDialog() = default;
 
 bool AboutDialog::onGetHelp()
 {
-    const uint language = apt::ConfigureManager::instance()->translator();
+    const int language = MovraGUIToolkit::GuiLanguage();
 
     QString path = QDir::currentPath();
     if (language == 1) {

@@ -1,7 +1,6 @@
 #include "ui/deviceaddpage.h"
 
 #include "catalogue/bitratecalculator.h"
-#include "catalogue/deviceconfigreader.h"
 #include "dialogs/tipdialog.h"
 #include "ui/deviceitemwidget.h"
 
@@ -11,9 +10,6 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
-
-#include <cmath>
-#include <optional>
 
 namespace Ui {
 
@@ -61,16 +57,6 @@ constexpr int OneRowPageMinWidth = 640;
 // Rows added while the page is at most this wide are made tall.
 constexpr int ShortRowAddMinWidth = 741;
 
-// Only the two untranslated kind texts map to a kind the calculator knows.
-int deviceKind(const QString &deviceType)
-{
-    if (deviceType == QLatin1String("IPC"))
-        return 0;
-    if (deviceType == QLatin1String("DVR"))
-        return 1;
-    return -1;
-}
-
 } // namespace
 
 DeviceAddPage::DeviceAddPage(QWidget *parent)
@@ -93,9 +79,7 @@ void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bo
 {
     QMutexLocker locker(&m_mutex);
 
-    const long long id = ++m_llLastItemId;
-    if (m_deviceCards.contains(id))
-        return;
+    const long long id = m_plan.add(deviceTypeItem);
 
     QListWidget *list = ui->m_listWidgetDiskData;
     list->addItem(QString());
@@ -113,7 +97,6 @@ void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bo
         deviceTypeItem.iChannelGroupNumber, deviceTypeItem.strEncodeType, deviceTypeItem.strScenceName);
     connect(
         card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
-    m_deviceData.insert(id, deviceTypeItem);
 
     if (isAddOnce)
         emit SignalDeviceChanged(getTotalBitrate());
@@ -148,7 +131,7 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
     }
 
     m_deviceCards.remove(id);
-    m_deviceData.remove(id);
+    m_plan.remove(id);
 
     emit SianalDeviceDelete(iChannelGroupNumber);
     emit SignalDeviceChanged(getTotalBitrate());
@@ -175,7 +158,10 @@ void DeviceAddPage::onClearDeviceItems()
 
 QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData()
 {
-    return m_deviceData;
+    QMap<long long, StructDeviceItem> data;
+    for (auto it = m_plan.groups().constBegin(); it != m_plan.groups().constEnd(); ++it)
+        data.insert(it.key(), it->record());
+    return data;
 }
 
 void DeviceAddPage::OnGetFramerateStandard()
@@ -205,10 +191,7 @@ void DeviceAddPage::resizeEvent(QResizeEvent *event)
 
 double DeviceAddPage::getTotalBitrate()
 {
-    double total = 0.0;
-    for (const StructDeviceItem &item : qAsConst(m_deviceData))
-        total += static_cast<double>(item.iChannelCounts) * item.dBitrate;
-    return total;
+    return m_plan.totalBitrate();
 }
 
 void DeviceAddPage::clearDeviceItems()
@@ -221,7 +204,7 @@ void DeviceAddPage::clearDeviceItems()
         card->deleteLater();
     }
     m_deviceCards.clear();
-    m_deviceData.clear();
+    m_plan.clear();
 
     emit SianalDeviceDelete(0);
     emit SignalDeviceChanged(getTotalBitrate());
@@ -229,50 +212,23 @@ void DeviceAddPage::clearDeviceItems()
 
 void DeviceAddPage::convertFrameRateToPal()
 {
-    convertFrameRates(
-        { { QStringLiteral("30"), QStringLiteral("25") }, { QStringLiteral("60"), QStringLiteral("50") } });
+    convertFrameRates(FrameStandard::Pal);
     emit SignalDeviceChanged(getTotalBitrate());
 }
 
 void DeviceAddPage::convertFrameRateToNtsc()
 {
-    convertFrameRates(
-        { { QStringLiteral("25"), QStringLiteral("30") }, { QStringLiteral("50"), QStringLiteral("60") } });
+    convertFrameRates(FrameStandard::Ntsc);
     emit SignalDeviceChanged(getTotalBitrate());
 }
 
-void DeviceAddPage::convertFrameRates(const QMap<QString, QString> &conversions)
+void DeviceAddPage::convertFrameRates(FrameStandard standard)
 {
-    // Read once for the whole switch: the tables on disk at the moment of the
-    // switch count for every group, as they would group by group, at a
-    // fraction of the cost of a thousand reads.
-    std::optional<DeviceConfigReader> catalogue;
-    for (auto it = m_deviceData.begin(); it != m_deviceData.end(); ++it) {
-        StructDeviceItem &item = it.value();
-        NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(it.key(), nullptr);
-        m_pCalculator->setEncoding(item.strEncodeType);
-
-        // Variable-rate groups carry no frame rate and are never matched.
-        const auto conversion = conversions.constFind(item.strFrameRate);
-        if (conversion == conversions.constEnd())
-            continue;
-        const double fromFrames = conversion.key().toDouble();
-        const QString toRate = conversion.value();
-        item.strFrameRate = toRate;
-
-        const int kind = deviceKind(item.strDeviceType);
-        if (kind < 0)
-            continue;
-        // The editor stores the computed figure as a whole number, so equal
-        // integer parts mean the user did not type a rate of their own.
-        if (!catalogue)
-            catalogue.emplace();
-        const double recommended
-            = m_pCalculator->calculateChannelBitrate(*catalogue, kind, item.strResolution, fromFrames);
-        if (std::trunc(recommended) == std::trunc(item.dBitrate))
-            item.dBitrate = m_pCalculator->calculateChannelBitrate(
-                *catalogue, kind, item.strResolution, toRate.toDouble());
-        if (card)
-            card->updateFrameRate(toRate, item.dBitrate);
+    const QVector<Plan::GroupId> changed = m_plan.convertFrameStandard(standard, *m_pCalculator);
+    for (const Plan::GroupId id : changed) {
+        if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr)) {
+            const DeviceGroup group = m_plan.group(id);
+            card->updateFrameRate(group.record().strFrameRate, group.kbpsPerChannel());
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/plan.h"
 
 #include <QMap>
 #include <QMutex>
@@ -36,6 +37,9 @@ public:
     explicit DeviceAddPage(QWidget *parent = nullptr);
     ~DeviceAddPage() override;
 
+    // The groups on the cards, as data.
+    const Plan &plan() const { return m_plan; }
+
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
     void SianalDeviceDelete(int iChannelGroupNumber);
@@ -63,14 +67,11 @@ private:
     void clearDeviceItems();
     void convertFrameRateToPal();
     void convertFrameRateToNtsc();
-    // Moves fixed-rate groups from each key's frame rate to its value and
-    // re-derives the bitrate of those that still carry the computed figure.
-    void convertFrameRates(const QMap<QString, QString> &conversions);
+    void convertFrameRates(FrameStandard standard);
 
     std::unique_ptr<Ui::DeviceAddPage> ui;
     std::unique_ptr<BitrateCalculator> m_pCalculator;
     QMap<long long, NM_Orvane::DeviceItemWidget *> m_deviceCards;
-    QMap<long long, StructDeviceItem> m_deviceData;
-    long long m_llLastItemId = 0;
+    Plan m_plan;
     QMutex m_mutex;
 };

@@ -1,12 +1,12 @@
 #include "ui/deviceeditor.h"
 
-#include "app/lanaguagemanager.h"
 #include "catalogue/bitratecalculator.h"
 #include "catalogue/deviceconfigreader.h"
 #include "catalogue/deviceinfomanager.h"
 #include "toolkit/ccombobox.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/clineedit.h"
+#include "toolkit/core/guienvironment.h"
 #include "toolkit/cpushbutton.h"
 #include "toolkit/cradiobutton.h"
 #include "ui/scenceselector.h"
@@ -614,7 +614,7 @@ void DeviceEditor::enterFixedRateMode()
     // "Lumaro" and "Zenvo" name one encoding; each language shows one of them.
     QStringList encodings = m_pDeviceConfigReader->getEncodingTypes();
     encodings.sort();
-    const bool english = apt::LanaguageManager::instance()->language() == 0;
+    const bool english = MovraGUIToolkit::GuiLanguage() == 0;
     encodings.removeAll(english ? QStringLiteral("Lumaro") : QStringLiteral("Zenvo"));
     ui->m_comboxEncodingType->clear();
     ui->m_comboxEncodingType->addItems(encodings);

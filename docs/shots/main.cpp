@@ -13,7 +13,7 @@
 
 #include "app/startgeometry.h"
 #include "app/toolsapplication.h"
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 #include "ui/orvanemainpage.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/iskinplugin.h"
+#include "toolkit/core/iskinplugin.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "toolkit/cgenericds.h"
+#include "toolkit/core/cgenericds.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "toolkit/cfile.h"
+#include "toolkit/core/cfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/guienvironment.h"
+#include "toolkit/core/guienvironment.h"
 
 #include <QTextCodec>
 
@@ -6,7 +6,8 @@ namespace MovraGUIToolkit {
 
 namespace {
 QTextCodec *g_codec = nullptr;
-}
+int g_language = 0;
+} // namespace
 
 void InitGuiTextCodec(QTextCodec *codec)
 {
@@ -27,6 +28,16 @@ QTextCodec *GuiTextCodec()
 QLocale GuiLocale()
 {
     return QLocale();
+}
+
+void InitGuiLanguage(int language)
+{
+    g_language = language;
+}
+
+int GuiLanguage()
+{
+    return g_language;
 }
 
 } // namespace MovraGUIToolkit

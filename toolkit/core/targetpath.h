@@ -3,7 +3,7 @@
 // The toolkit: everything the program needs from the platform below its own
 // widgets. It knows nothing of the program; the program's layers sit on it.
 
-#include "toolkit/movraguitoolkit_global.h"
+#include "toolkit/core/movraguitoolkit_global.h"
 
 #include <QString>
 

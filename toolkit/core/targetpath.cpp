@@ -1,4 +1,4 @@
-#include "toolkit/targetpath.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,28 @@
+#include "plan/devicegroup.h"
+
+#include <cmath>
+
+DeviceGroup::DeviceGroup(const StructDeviceItem &record)
+    : m_record(record)
+{
+}
+
+DeviceKind DeviceGroup::kind() const
+{
+    return PlanTypes::deviceKindFromText(m_record.strDeviceType);
+}
+
+BitrateType DeviceGroup::bitrateType() const
+{
+    return m_record.strScenceName.isEmpty() ? BitrateType::Fixed : BitrateType::Variable;
+}
+
+double DeviceGroup::totalKbps() const
+{
+    return static_cast<double>(m_record.iChannelCounts) * m_record.dBitrate;
+}
+
+bool DeviceGroup::isPossible(int channels, double kbpsPerChannel)
+{
+    return channels >= 1 && std::isfinite(kbpsPerChannel) && kbpsPerChannel > 0.0;
+}

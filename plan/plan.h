@@ -1,0 +1,53 @@
+#pragma once
+
+#include "plan/devicegroup.h"
+#include "plan/plantypes.h"
+
+#include <QMap>
+#include <QVector>
+
+class BitrateCalculator;
+
+// The device groups of one installation, in the order they were added, under
+// ids that only grow (a clear does not reset them), so an id always names one
+// group. The frame standard is the one the groups' frame rates belong to.
+class Plan
+{
+public:
+    using GroupId = long long;
+
+    GroupId add(const StructDeviceItem &record);
+    // Replaces a group in place: its id and position stay.
+    bool replace(GroupId id, const StructDeviceItem &record);
+    bool remove(GroupId id);
+    void clear();
+
+    bool contains(GroupId id) const { return m_groups.contains(id); }
+    DeviceGroup group(GroupId id) const { return m_groups.value(id); }
+    const QMap<GroupId, DeviceGroup> &groups() const { return m_groups; }
+    QVector<GroupId> ids() const;
+    int count() const { return m_groups.size(); }
+    bool isEmpty() const { return m_groups.isEmpty(); }
+    // The last id handed out; 0 before the first add.
+    GroupId lastId() const { return m_lastId; }
+
+    // Sum of channels x per-channel kbps, in the order the groups were added.
+    double totalBitrate() const;
+    int totalChannels() const;
+
+    FrameStandard frameStandard() const { return m_frameStandard; }
+    void setFrameStandard(FrameStandard standard) { m_frameStandard = standard; }
+
+    // Moves the fixed-rate groups to the other standard's frame rates (25 and
+    // 30, 50 and 60) and re-derives the bitrate of every group that still
+    // carries the figure the editor computed; a rate the user typed stays.
+    // The catalogue is read once for the whole pass, at the time of the pass.
+    // Returns the ids of the groups of a known kind that moved; a group of
+    // any other kind text changes only its frame-rate text.
+    QVector<GroupId> convertFrameStandard(FrameStandard to, BitrateCalculator &calculator);
+
+private:
+    QMap<GroupId, DeviceGroup> m_groups;
+    GroupId m_lastId = 0;
+    FrameStandard m_frameStandard = FrameStandard::Pal;
+};

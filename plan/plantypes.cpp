@@ -1,0 +1,55 @@
+#include "plan/plantypes.h"
+
+namespace PlanTypes {
+
+DeviceKind deviceKindFromText(const QString &deviceType)
+{
+    if (deviceType == QLatin1String("IPC"))
+        return DeviceKind::Ipc;
+    if (deviceType == QLatin1String("DVR"))
+        return DeviceKind::Dvr;
+    return DeviceKind::Unknown;
+}
+
+QString deviceKindText(DeviceKind kind)
+{
+    switch (kind) {
+    case DeviceKind::Ipc:
+        return QStringLiteral("IPC");
+    case DeviceKind::Dvr:
+        return QStringLiteral("DVR");
+    case DeviceKind::Unknown:
+        break;
+    }
+    return QString();
+}
+
+int bitrateTableNumber(DeviceKind kind)
+{
+    return kind == DeviceKind::Dvr ? 2 : 1;
+}
+
+FrameStandard frameStandardFromIndex(int index)
+{
+    return index == 0 ? FrameStandard::Pal : FrameStandard::Ntsc;
+}
+
+int frameStandardIndex(FrameStandard standard)
+{
+    return standard == FrameStandard::Pal ? 0 : 1;
+}
+
+int daysPerRetentionUnit(RetentionUnit unit)
+{
+    switch (unit) {
+    case RetentionUnit::Day:
+        return 1;
+    case RetentionUnit::Week:
+        return 7;
+    case RetentionUnit::Month:
+        return 30;
+    }
+    return 1;
+}
+
+} // namespace PlanTypes

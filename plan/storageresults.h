@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plan/plantypes.h"
+
+#include <QString>
+
+// What "Calculate Time" shows: whole days, weeks and months at the daily
+// recording hours, and the exact value behind them.
+struct TimeResult
+{
+    QString day = QStringLiteral("0");
+    QString week = QStringLiteral("0");
+    QString month = QStringLiteral("0");
+    // False when there is nothing to compute (no devices, no recording
+    // hours): the figures are zeros and so are the exact values.
+    bool computed = false;
+    // Beyond the days the page shows (3650): the figures are zeros.
+    bool outOfRange = false;
+    double exactHours = 0.0;
+    double exactDays = 0.0;
+};
+
+// What "Calculate Size" shows: a whole number of GB up to 1000 GB, else of
+// TB up to 50000 TB, both rounded up, and the exact need behind it.
+struct SizeResult
+{
+    QString size = QStringLiteral("0");
+    QString unit = QStringLiteral("GB");
+    // Beyond 50000 TB: shown as "0" GB.
+    bool outOfRange = false;
+    double exactGB = 0.0;
+};
+
+// The storage results as pure functions of the total bitrate (kbps) and the
+// inputs of the calculator page, with the display rules: truncation of days,
+// weeks and months, rounding up of sizes, and the display limits. A TB is
+// 1000 GB, a week 7 days, a month 30 days.
+class StorageResults
+{
+public:
+    static constexpr int DayDisplayLimit = 3650;
+    static constexpr int GigabyteDisplayLimit = 1000;
+    static constexpr int TerabyteDisplayLimit = 50000;
+
+    // A total this close to zero means the plan has no devices.
+    static bool isNoDevices(double totalKbps);
+    static double capacityGB(double figure, CapacityUnit unit);
+    // count x days per unit x daily hours, wrapping as 32-bit unsigned
+    // arithmetic does, so even an out-of-range input cannot overflow.
+    static int retentionHours(int count, RetentionUnit unit, int dailyHours);
+
+    static TimeResult recordTime(double totalKbps, double capacityGB, int dailyHours);
+    static SizeResult diskSize(double totalKbps, int hours);
+};

@@ -1,0 +1,2 @@
+// Must not compile: the catalogue stands on the toolkit's core part only.
+#include "toolkit/clineedit.h"

@@ -1,0 +1,2 @@
+// Must not compile: the catalogue sits below the windows.
+#include "ui/orvanemainpage.h"

@@ -1,0 +1,2 @@
+// Must not compile: the plan core sits below the calculator page.
+#include "calc/datacalculatorpage.h"
