@@ -5,8 +5,129 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+namespace {
+
+// The names and shape of one figure block: a heading ("By Day") over the
+// figure, a unit label ("Day(s)") under it.
+struct FigureBlockShape
+{
+    const char *widget;
+    const char *grid;
+    const char *column;
+    const char *headingRow;
+    const char *heading;
+    const char *figure;
+    const char *unitRow;
+    const char *unit;
+    QSize size;
+    QMargins columnMargins;
+    QMargins headingMargins;
+    int headingHeight;
+    Qt::Alignment headingAlignment;
+    int unitMaxWidth;
+};
+
+struct FigureBlock
+{
+    QWidget *widget;
+    QGridLayout *grid;
+    QVBoxLayout *column;
+    QHBoxLayout *headingRow;
+    QLabel *heading;
+    QSpacerItem *headingSpacer;
+    QLabel *figure;
+    QHBoxLayout *unitRow;
+    QSpacerItem *unitLeft;
+    QLabel *unit;
+    QSpacerItem *unitRight;
+};
+
+QSpacerItem *newStretch()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+FigureBlock newFigureBlock(QWidget *page, const FigureBlockShape &shape)
+{
+    FigureBlock b;
+    b.widget = new QWidget(page);
+    b.widget->setObjectName(QLatin1String(shape.widget));
+    b.widget->setMinimumSize(shape.size);
+    b.widget->setMaximumSize(shape.size);
+    b.grid = new QGridLayout(b.widget);
+    b.grid->setSpacing(0);
+    b.grid->setObjectName(QLatin1String(shape.grid));
+    b.grid->setContentsMargins(0, 0, 0, 0);
+    b.column = new QVBoxLayout();
+    b.column->setSpacing(0);
+    b.column->setObjectName(QLatin1String(shape.column));
+    b.column->setContentsMargins(shape.columnMargins);
+
+    b.headingRow = new QHBoxLayout();
+    b.headingRow->setSpacing(6);
+    b.headingRow->setObjectName(QLatin1String(shape.headingRow));
+    b.headingRow->setContentsMargins(shape.headingMargins);
+    b.heading = new QLabel(b.widget);
+    b.heading->setObjectName(QLatin1String(shape.heading));
+    b.heading->setMinimumSize(QSize(52, shape.headingHeight));
+    b.heading->setMaximumSize(QSize(1000, shape.headingHeight));
+    b.heading->setAlignment(shape.headingAlignment);
+    b.headingRow->addWidget(b.heading);
+    b.headingSpacer = newStretch();
+    b.headingRow->addItem(b.headingSpacer);
+    b.column->addLayout(b.headingRow);
+
+    b.figure = new QLabel(b.widget);
+    b.figure->setObjectName(QLatin1String(shape.figure));
+    b.figure->setAlignment(Qt::AlignCenter);
+    b.column->addWidget(b.figure);
+
+    b.unitRow = new QHBoxLayout();
+    b.unitRow->setSpacing(6);
+    b.unitRow->setObjectName(QLatin1String(shape.unitRow));
+    b.unitLeft = newStretch();
+    b.unitRow->addItem(b.unitLeft);
+    b.unit = new QLabel(b.widget);
+    b.unit->setObjectName(QLatin1String(shape.unit));
+    b.unit->setMinimumSize(QSize(52, 22));
+    b.unit->setMaximumSize(QSize(shape.unitMaxWidth, 22));
+    b.unit->setAlignment(Qt::AlignCenter);
+    b.unitRow->addWidget(b.unit);
+    b.unitRight = newStretch();
+    b.unitRow->addItem(b.unitRight);
+    b.column->addLayout(b.unitRow);
+    b.column->setStretch(1, 1);
+    b.grid->addLayout(b.column, 0, 0, 1, 1);
+    return b;
+}
+
+QFrame *newLine(QWidget *page, const char *name, QFrame::Shape shape)
+{
+    auto *line = new QFrame(page);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShadow(QFrame::Plain);
+    line->setFrameShape(shape);
+    return line;
+}
+
+const FigureBlockShape DayBlock { "m_widgetDiskplayByDay", "gridLayout", "verticalLayout",
+    "horizontalLayout_6", "m_labelDiskplayDayMethod", "m_labelByDay", "horizontalLayout_3",
+    "m_labelDiskplayDayTip", QSize(316, 181), QMargins(-1, 0, -1, 21), QMargins(10, 5, -1, -1), 25,
+    Qt::AlignCenter, 52 };
+const FigureBlockShape WeekBlock { "m_widgetDiskplayByWeek", "gridLayout_2", "verticalLayout_3",
+    "horizontalLayout_7", "m_labelDiskplayWeekTipMethod", "m_labelByWeek", "horizontalLayout_4",
+    "m_labelDiskplayWeekTip", QSize(150, 106), QMargins(-1, 0, -1, 0), QMargins(5, -1, -1, -1), 22,
+    Qt::AlignHCenter | Qt::AlignTop, 1000 };
+const FigureBlockShape MonthBlock { "m_widgetDiskplayByMonth", "gridLayout_4", "verticalLayout_4",
+    "horizontalLayout_8", "m_labelDiskplayMonthMethod", "m_labelByMonth", "horizontalLayout_5",
+    "m_labelDiskplayMonthTip", QSize(150, 106), QMargins(-1, 0, -1, 0), QMargins(5, -1, -1, -1), 22,
+    Qt::AlignHCenter | Qt::AlignTop, 10000 };
+
+} // namespace
 
 namespace Ui {
 
@@ -17,44 +138,18 @@ public:
     QVBoxLayout *verticalLayout_2;
     QLabel *m_labelDiskplayTimeNeed;
     QSpacerItem *verticalSpacer;
-    QWidget *m_widgetDiskplayByDay;
-    QGridLayout *gridLayout;
-    QVBoxLayout *verticalLayout;
-    QHBoxLayout *horizontalLayout_6;
-    QLabel *m_labelDiskplayDayMethod;
-    QSpacerItem *horizontalSpacer_6;
-    QLabel *m_labelByDay;
-    QHBoxLayout *horizontalLayout_3;
-    QSpacerItem *horizontalSpacer;
-    QLabel *m_labelDiskplayDayTip;
-    QSpacerItem *horizontalSpacer_2;
+    FigureBlock day;
     QSpacerItem *verticalSpacer_2;
     QFrame *diskplayLine2;
     QHBoxLayout *horizontalLayout_2;
-    QWidget *m_widgetDiskplayByWeek;
-    QGridLayout *gridLayout_2;
-    QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout_7;
-    QLabel *m_labelDiskplayWeekTipMethod;
-    QSpacerItem *horizontalSpacer_7;
-    QLabel *m_labelByWeek;
-    QHBoxLayout *horizontalLayout_4;
-    QSpacerItem *horizontalSpacer_3;
-    QLabel *m_labelDiskplayWeekTip;
-    QSpacerItem *horizontalSpacer_4;
+    FigureBlock week;
     QFrame *diskplayLine3;
-    QWidget *m_widgetDiskplayByMonth;
-    QGridLayout *gridLayout_4;
-    QVBoxLayout *verticalLayout_4;
-    QHBoxLayout *horizontalLayout_8;
-    QLabel *m_labelDiskplayMonthMethod;
-    QSpacerItem *horizontalSpacer_8;
-    QLabel *m_labelByMonth;
-    QHBoxLayout *horizontalLayout_5;
-    QSpacerItem *horizontalSpacer_5;
-    QLabel *m_labelDiskplayMonthTip;
-    QSpacerItem *horizontalSpacer_9;
+    FigureBlock month;
     QFrame *diskplayLine1;
+    // The figures and their units, by the names the page uses.
+    QLabel *m_labelByDay;
+    QLabel *m_labelByWeek;
+    QLabel *m_labelByMonth;
 
     void setupUi(QWidget *page)
     {
@@ -80,181 +175,35 @@ public:
         verticalSpacer = new QSpacerItem(12, 20, QSizePolicy::Minimum, QSizePolicy::Fixed);
         verticalLayout_2->addItem(verticalSpacer);
 
-        // Day block.
-        m_widgetDiskplayByDay = new QWidget(page);
-        m_widgetDiskplayByDay->setObjectName(QStringLiteral("m_widgetDiskplayByDay"));
-        m_widgetDiskplayByDay->setMinimumSize(QSize(316, 181));
-        m_widgetDiskplayByDay->setMaximumSize(QSize(316, 181));
-        gridLayout = new QGridLayout(m_widgetDiskplayByDay);
-        gridLayout->setSpacing(0);
-        gridLayout->setObjectName(QStringLiteral("gridLayout"));
-        gridLayout->setContentsMargins(0, 0, 0, 0);
-        verticalLayout = new QVBoxLayout();
-        verticalLayout->setSpacing(0);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setContentsMargins(-1, 0, -1, 21);
-        horizontalLayout_6 = new QHBoxLayout();
-        horizontalLayout_6->setSpacing(6);
-        horizontalLayout_6->setObjectName(QStringLiteral("horizontalLayout_6"));
-        horizontalLayout_6->setContentsMargins(10, 5, -1, -1);
-        m_labelDiskplayDayMethod = new QLabel(m_widgetDiskplayByDay);
-        m_labelDiskplayDayMethod->setObjectName(QStringLiteral("m_labelDiskplayDayMethod"));
-        m_labelDiskplayDayMethod->setMinimumSize(QSize(52, 25));
-        m_labelDiskplayDayMethod->setMaximumSize(QSize(1000, 25));
-        m_labelDiskplayDayMethod->setAlignment(Qt::AlignCenter);
-        horizontalLayout_6->addWidget(m_labelDiskplayDayMethod);
-        horizontalSpacer_6 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_6->addItem(horizontalSpacer_6);
-        verticalLayout->addLayout(horizontalLayout_6);
-
-        m_labelByDay = new QLabel(m_widgetDiskplayByDay);
-        m_labelByDay->setObjectName(QStringLiteral("m_labelByDay"));
-        m_labelByDay->setAlignment(Qt::AlignCenter);
-        verticalLayout->addWidget(m_labelByDay);
-
-        horizontalLayout_3 = new QHBoxLayout();
-        horizontalLayout_3->setSpacing(6);
-        horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-        horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_3->addItem(horizontalSpacer);
-        m_labelDiskplayDayTip = new QLabel(m_widgetDiskplayByDay);
-        m_labelDiskplayDayTip->setObjectName(QStringLiteral("m_labelDiskplayDayTip"));
-        m_labelDiskplayDayTip->setMinimumSize(QSize(52, 22));
-        m_labelDiskplayDayTip->setMaximumSize(QSize(52, 22));
-        m_labelDiskplayDayTip->setAlignment(Qt::AlignCenter);
-        horizontalLayout_3->addWidget(m_labelDiskplayDayTip);
-        horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_3->addItem(horizontalSpacer_2);
-        verticalLayout->addLayout(horizontalLayout_3);
-        verticalLayout->setStretch(1, 1);
-        gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
-        verticalLayout_2->addWidget(m_widgetDiskplayByDay);
+        day = newFigureBlock(page, DayBlock);
+        verticalLayout_2->addWidget(day.widget);
 
         verticalSpacer_2 = new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
         verticalLayout_2->addItem(verticalSpacer_2);
-
-        diskplayLine2 = new QFrame(page);
-        diskplayLine2->setObjectName(QStringLiteral("diskplayLine2"));
-        diskplayLine2->setFrameShadow(QFrame::Plain);
-        diskplayLine2->setFrameShape(QFrame::HLine);
+        diskplayLine2 = newLine(page, "diskplayLine2", QFrame::HLine);
         verticalLayout_2->addWidget(diskplayLine2);
 
+        // Week and month side by side, a vertical line between them.
         horizontalLayout_2 = new QHBoxLayout();
         horizontalLayout_2->setSpacing(0);
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
         horizontalLayout_2->setContentsMargins(-1, 10, -1, 10);
-
-        // Week block.
-        m_widgetDiskplayByWeek = new QWidget(page);
-        m_widgetDiskplayByWeek->setObjectName(QStringLiteral("m_widgetDiskplayByWeek"));
-        m_widgetDiskplayByWeek->setMinimumSize(QSize(150, 106));
-        m_widgetDiskplayByWeek->setMaximumSize(QSize(150, 106));
-        gridLayout_2 = new QGridLayout(m_widgetDiskplayByWeek);
-        gridLayout_2->setSpacing(0);
-        gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-        gridLayout_2->setContentsMargins(0, 0, 0, 0);
-        verticalLayout_3 = new QVBoxLayout();
-        verticalLayout_3->setSpacing(0);
-        verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-        verticalLayout_3->setContentsMargins(-1, 0, -1, 0);
-        horizontalLayout_7 = new QHBoxLayout();
-        horizontalLayout_7->setSpacing(6);
-        horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
-        horizontalLayout_7->setContentsMargins(5, -1, -1, -1);
-        m_labelDiskplayWeekTipMethod = new QLabel(m_widgetDiskplayByWeek);
-        m_labelDiskplayWeekTipMethod->setObjectName(QStringLiteral("m_labelDiskplayWeekTipMethod"));
-        m_labelDiskplayWeekTipMethod->setMinimumSize(QSize(52, 22));
-        m_labelDiskplayWeekTipMethod->setMaximumSize(QSize(1000, 22));
-        m_labelDiskplayWeekTipMethod->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        horizontalLayout_7->addWidget(m_labelDiskplayWeekTipMethod);
-        horizontalSpacer_7 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_7->addItem(horizontalSpacer_7);
-        verticalLayout_3->addLayout(horizontalLayout_7);
-        m_labelByWeek = new QLabel(m_widgetDiskplayByWeek);
-        m_labelByWeek->setObjectName(QStringLiteral("m_labelByWeek"));
-        m_labelByWeek->setAlignment(Qt::AlignCenter);
-        verticalLayout_3->addWidget(m_labelByWeek);
-        horizontalLayout_4 = new QHBoxLayout();
-        horizontalLayout_4->setSpacing(6);
-        horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
-        horizontalSpacer_3 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_4->addItem(horizontalSpacer_3);
-        m_labelDiskplayWeekTip = new QLabel(m_widgetDiskplayByWeek);
-        m_labelDiskplayWeekTip->setObjectName(QStringLiteral("m_labelDiskplayWeekTip"));
-        m_labelDiskplayWeekTip->setMinimumSize(QSize(52, 22));
-        m_labelDiskplayWeekTip->setMaximumSize(QSize(1000, 22));
-        m_labelDiskplayWeekTip->setAlignment(Qt::AlignCenter);
-        horizontalLayout_4->addWidget(m_labelDiskplayWeekTip);
-        horizontalSpacer_4 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_4->addItem(horizontalSpacer_4);
-        verticalLayout_3->addLayout(horizontalLayout_4);
-        verticalLayout_3->setStretch(1, 1);
-        gridLayout_2->addLayout(verticalLayout_3, 0, 0, 1, 1);
-        horizontalLayout_2->addWidget(m_widgetDiskplayByWeek);
-
-        diskplayLine3 = new QFrame(page);
-        diskplayLine3->setObjectName(QStringLiteral("diskplayLine3"));
-        diskplayLine3->setFrameShadow(QFrame::Plain);
-        diskplayLine3->setFrameShape(QFrame::VLine);
+        week = newFigureBlock(page, WeekBlock);
+        horizontalLayout_2->addWidget(week.widget);
+        diskplayLine3 = newLine(page, "diskplayLine3", QFrame::VLine);
         horizontalLayout_2->addWidget(diskplayLine3);
-
-        // Month block.
-        m_widgetDiskplayByMonth = new QWidget(page);
-        m_widgetDiskplayByMonth->setObjectName(QStringLiteral("m_widgetDiskplayByMonth"));
-        m_widgetDiskplayByMonth->setMinimumSize(QSize(150, 106));
-        m_widgetDiskplayByMonth->setMaximumSize(QSize(150, 106));
-        gridLayout_4 = new QGridLayout(m_widgetDiskplayByMonth);
-        gridLayout_4->setSpacing(0);
-        gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
-        gridLayout_4->setContentsMargins(0, 0, 0, 0);
-        verticalLayout_4 = new QVBoxLayout();
-        verticalLayout_4->setSpacing(0);
-        verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-        verticalLayout_4->setContentsMargins(-1, 0, -1, 0);
-        horizontalLayout_8 = new QHBoxLayout();
-        horizontalLayout_8->setSpacing(6);
-        horizontalLayout_8->setObjectName(QStringLiteral("horizontalLayout_8"));
-        horizontalLayout_8->setContentsMargins(5, -1, -1, -1);
-        m_labelDiskplayMonthMethod = new QLabel(m_widgetDiskplayByMonth);
-        m_labelDiskplayMonthMethod->setObjectName(QStringLiteral("m_labelDiskplayMonthMethod"));
-        m_labelDiskplayMonthMethod->setMinimumSize(QSize(52, 22));
-        m_labelDiskplayMonthMethod->setMaximumSize(QSize(1000, 22));
-        m_labelDiskplayMonthMethod->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        horizontalLayout_8->addWidget(m_labelDiskplayMonthMethod);
-        horizontalSpacer_8 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_8->addItem(horizontalSpacer_8);
-        verticalLayout_4->addLayout(horizontalLayout_8);
-        m_labelByMonth = new QLabel(m_widgetDiskplayByMonth);
-        m_labelByMonth->setObjectName(QStringLiteral("m_labelByMonth"));
-        m_labelByMonth->setAlignment(Qt::AlignCenter);
-        verticalLayout_4->addWidget(m_labelByMonth);
-        horizontalLayout_5 = new QHBoxLayout();
-        horizontalLayout_5->setSpacing(6);
-        horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
-        horizontalSpacer_5 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_5->addItem(horizontalSpacer_5);
-        m_labelDiskplayMonthTip = new QLabel(m_widgetDiskplayByMonth);
-        m_labelDiskplayMonthTip->setObjectName(QStringLiteral("m_labelDiskplayMonthTip"));
-        m_labelDiskplayMonthTip->setMinimumSize(QSize(52, 22));
-        m_labelDiskplayMonthTip->setMaximumSize(QSize(10000, 22));
-        m_labelDiskplayMonthTip->setAlignment(Qt::AlignCenter);
-        horizontalLayout_5->addWidget(m_labelDiskplayMonthTip);
-        horizontalSpacer_9 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        horizontalLayout_5->addItem(horizontalSpacer_9);
-        verticalLayout_4->addLayout(horizontalLayout_5);
-        verticalLayout_4->setStretch(1, 1);
-        gridLayout_4->addLayout(verticalLayout_4, 0, 0, 1, 1);
-        horizontalLayout_2->addWidget(m_widgetDiskplayByMonth);
-
+        month = newFigureBlock(page, MonthBlock);
+        horizontalLayout_2->addWidget(month.widget);
         verticalLayout_2->addLayout(horizontalLayout_2);
 
-        diskplayLine1 = new QFrame(page);
-        diskplayLine1->setObjectName(QStringLiteral("diskplayLine1"));
-        diskplayLine1->setFrameShadow(QFrame::Plain);
-        diskplayLine1->setFrameShape(QFrame::HLine);
+        diskplayLine1 = newLine(page, "diskplayLine1", QFrame::HLine);
         verticalLayout_2->addWidget(diskplayLine1);
 
         gridLayout_3->addLayout(verticalLayout_2, 0, 0, 1, 1);
+
+        m_labelByDay = day.figure;
+        m_labelByWeek = week.figure;
+        m_labelByMonth = month.figure;
 
         retranslateUi(page);
     }
@@ -264,21 +213,21 @@ public:
         page->setWindowTitle(QCoreApplication::translate("DataDisplayPage", "DataDisplayPage"));
         m_labelDiskplayTimeNeed->setText(
             QCoreApplication::translate("DataDisplayPage", "Video can be saved:"));
-        m_labelDiskplayDayMethod->setText(QCoreApplication::translate("DataDisplayPage", "By Day"));
+        day.heading->setText(QCoreApplication::translate("DataDisplayPage", "By Day"));
         m_labelByDay->setText(QCoreApplication::translate("DataDisplayPage",
             "<html><head/><body><p align=\"center\"><span style=\" font-size:60pt; color:#467dd3;\">0</span>"
             "<span style=\" font-size:14pt; color:#467dd3;\">天</span></p></body></html>"));
-        m_labelDiskplayDayTip->setText(QCoreApplication::translate("DataDisplayPage", "Day(s)"));
-        m_labelDiskplayWeekTipMethod->setText(QCoreApplication::translate("DataDisplayPage", "By Week"));
+        day.unit->setText(QCoreApplication::translate("DataDisplayPage", "Day(s)"));
+        week.heading->setText(QCoreApplication::translate("DataDisplayPage", "By Week"));
         m_labelByWeek->setText(QCoreApplication::translate("DataDisplayPage",
             "<html><head/><body><p align=\"center\"><span style=\" font-size:36pt; color:#467dd3;\">0</span>"
             "<span style=\" font-size:14pt; color:#467dd3;\">周</span></p></body></html>"));
-        m_labelDiskplayWeekTip->setText(QCoreApplication::translate("DataDisplayPage", "Week(s)"));
-        m_labelDiskplayMonthMethod->setText(QCoreApplication::translate("DataDisplayPage", "By Month"));
+        week.unit->setText(QCoreApplication::translate("DataDisplayPage", "Week(s)"));
+        month.heading->setText(QCoreApplication::translate("DataDisplayPage", "By Month"));
         m_labelByMonth->setText(QCoreApplication::translate("DataDisplayPage",
             "<html><head/><body><p align=\"center\"><span style=\" font-size:36pt; color:#467dd3;\">0</span>"
             "<span style=\" font-size:14pt; color:#467dd3;\">月</span></p></body></html>"));
-        m_labelDiskplayMonthTip->setText(QCoreApplication::translate("DataDisplayPage", "Month(s)"));
+        month.unit->setText(QCoreApplication::translate("DataDisplayPage", "Month(s)"));
     }
 };
 
