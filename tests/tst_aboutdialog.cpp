@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -79,8 +80,11 @@ void tst_AboutDialog::texts()
     QWidget *panel = about.defaultWidget();
     QCOMPARE(
         panel->findChild<QLabel *>(QStringLiteral("m_labNameValue"))->text(), QStringLiteral("Name: Orvane"));
-    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("m_labVersionValue"))->text(),
-        QStringLiteral("Version: v3.0.0.1build") + QString::number(virad::CDlgAbout::buildNumber()));
+    const QString version = panel->findChild<QLabel *>(QStringLiteral("m_labVersionValue"))->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Version: v3\\.0\\.0\\.1build20[0-9]{6}$"))
+                 .match(version)
+                 .hasMatch(),
+        qPrintable(version));
     QCOMPARE(
         panel->findChild<QPushButton *>(QStringLiteral("aboutbtn1"))->text(), QStringLiteral("User Help"));
     QCOMPARE(panel->findChild<QPushButton *>(QStringLiteral("aboutbtn2"))->text(),

@@ -17,29 +17,6 @@ namespace {
 
 enum class Match { Exact, Decimal, About };
 
-// The same steps as the program, each one forced through memory as a double.
-double referenceRecordHours(double bitrate, double capacity)
-{
-    volatile double perHour = bitrate * 3600.0;
-    perHour = perHour / 8000000.0;
-    perHour = perHour * 1.0030090270812437;
-    perHour = perHour * 1.024;
-    perHour = perHour + 0.0;
-    volatile double hours = capacity / perHour;
-    return hours;
-}
-
-double referenceDiskCapacity(double bitrate, int hours)
-{
-    volatile double kilobitsPerHour = bitrate * 3600.0;
-    volatile double size = static_cast<double>(hours) * kilobitsPerHour;
-    size = size * 1.0030090270812437;
-    size = size / 8000000.0;
-    size = size * 1.024;
-    size = size + 0.0;
-    return size;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Match)
@@ -269,52 +246,55 @@ void tst_BitrateCalculator::recordHours_data()
 {
     QTest::addColumn<double>("bitrate");
     QTest::addColumn<double>("capacity");
+    QTest::addColumn<QByteArray>("hours");
 
-    // Most rows come out differently when the overhead is applied before the
-    // division, so they pin the order of the steps.
-    QTest::newRow("512 kbps, 4 TB") << 512.0 << 4000.0;
-    QTest::newRow("512 kbps, 3 TB") << 512.0 << 3000.0;
-    QTest::newRow("500 kbps, 123.45 GB") << 500.0 << 123.45;
-    QTest::newRow("1234.5 kbps, 40 TB") << 1234.5 << 40000.0;
-    QTest::newRow("45.6 kbps, 4 TB") << 45.6 << 4000.0;
-    QTest::newRow("0.000001 kbps, 1 GB") << 1e-6 << 1.0;
-    QTest::newRow("no capacity") << 512.0 << 0.0;
+    // Each figure to all 17 digits: the rounding of every step shows, and
+    // most rows come out differently when the overhead is applied before
+    // the division, so they pin the order of the steps.
+    QTest::newRow("512 kbps, 4 TB") << 512.0 << 4000.0 << QByteArray("16903.347439236109");
+    QTest::newRow("512 kbps, 3 TB") << 512.0 << 3000.0 << QByteArray("12677.510579427084");
+    QTest::newRow("500 kbps, 123.45 GB") << 500.0 << 123.45 << QByteArray("534.19986979166663");
+    QTest::newRow("1234.5 kbps, 40 TB") << 1234.5 << 40000.0 << QByteArray("70105.418298006378");
+    QTest::newRow("45.6 kbps, 4 TB") << 45.6 << 4000.0 << QByteArray("189791.97124756334");
+    QTest::newRow("0.000001 kbps, 1 GB") << 1e-06 << 1.0 << QByteArray("2163628472.2222223");
+    QTest::newRow("no capacity") << 512.0 << 0.0 << QByteArray("0");
 }
 
 void tst_BitrateCalculator::recordHours()
 {
     QFETCH(double, bitrate);
     QFETCH(double, capacity);
-    const double hours = BitrateCalculator().calculateRecordHours(bitrate, capacity);
-    QCOMPARE(QByteArray::number(hours, 'g', 17),
-        QByteArray::number(referenceRecordHours(bitrate, capacity), 'g', 17));
+    QFETCH(QByteArray, hours);
+    QCOMPARE(QByteArray::number(BitrateCalculator().calculateRecordHours(bitrate, capacity), 'g', 17), hours);
+    QCOMPARE(QByteArray::number(BitrateCalculator::recordHours(bitrate, capacity), 'g', 17), hours);
 }
 
 void tst_BitrateCalculator::diskCapacity_data()
 {
     QTest::addColumn<double>("bitrate");
     QTest::addColumn<int>("hours");
+    QTest::addColumn<QByteArray>("size");
 
-    QTest::newRow("512 kbps, a week") << 512.0 << 168;
-    QTest::newRow("512 kbps, a month") << 512.0 << 720;
-    QTest::newRow("500 kbps, 6 months") << 500.0 << 4320;
-    QTest::newRow("501 kbps, 6 months") << 501.0 << 4320;
-    QTest::newRow("512 kbps, 365 months") << 512.0 << 262800;
-    QTest::newRow("1234.5 kbps, a week") << 1234.5 << 168;
-    QTest::newRow("96 kbps, 6 months") << 96.0 << 4320;
-    QTest::newRow("333.3 kbps, 6 months") << 333.3 << 4320;
-    QTest::newRow("116 kbps, 365 months") << 116.0 << 262800;
-    QTest::newRow("no bitrate") << 0.0 << 720;
-    QTest::newRow("no hours") << 512.0 << 0;
+    QTest::newRow("512 kbps, a week") << 512.0 << 168 << QByteArray("39.755439117352054");
+    QTest::newRow("512 kbps, a month") << 512.0 << 720 << QByteArray("170.38045336008022");
+    QTest::newRow("500 kbps, 6 months") << 500.0 << 4320 << QByteArray("998.32296890672023");
+    QTest::newRow("501 kbps, 6 months") << 501.0 << 4320 << QByteArray("1000.3196148445336");
+    QTest::newRow("512 kbps, 365 months") << 512.0 << 262800 << QByteArray("62188.865476429295");
+    QTest::newRow("1234.5 kbps, a week") << 1234.5 << 168 << QByteArray("95.855643731193595");
+    QTest::newRow("96 kbps, 6 months") << 96.0 << 4320 << QByteArray("191.67801003009029");
+    QTest::newRow("333.3 kbps, 6 months") << 333.3 << 4320 << QByteArray("665.48209107321952");
+    QTest::newRow("116 kbps, 365 months") << 116.0 << 262800 << QByteArray("14089.66483450351");
+    QTest::newRow("no bitrate") << 0.0 << 720 << QByteArray("0");
+    QTest::newRow("no hours") << 512.0 << 0 << QByteArray("0");
 }
 
 void tst_BitrateCalculator::diskCapacity()
 {
     QFETCH(double, bitrate);
     QFETCH(int, hours);
-    const double size = BitrateCalculator().calculateDiskCapacity(bitrate, hours);
-    QCOMPARE(QByteArray::number(size, 'g', 17),
-        QByteArray::number(referenceDiskCapacity(bitrate, hours), 'g', 17));
+    QFETCH(QByteArray, size);
+    QCOMPARE(QByteArray::number(BitrateCalculator().calculateDiskCapacity(bitrate, hours), 'g', 17), size);
+    QCOMPARE(QByteArray::number(BitrateCalculator::diskCapacity(bitrate, hours), 'g', 17), size);
 }
 
 void tst_BitrateCalculator::knownFigures()

@@ -23,27 +23,6 @@ QString labelText(const QWidget &page, const char *name)
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
 }
 
-// The markup the pages must produce, written out piece by piece.
-QString timeMarkup(const QString &fontSize, const QString &figure)
-{
-    const QString tab = QStringLiteral("\t");
-    return tab + "<html>" + tab + "<head/>" + tab + "<body>" + tab + tab + "<p align=\"center\">" + tab + tab
-        + tab + "<span style=\" font-size:" + fontSize + "; color:#467dd3;\">" + figure + "</span>" + tab
-        + tab + "</p>" + tab + "</body>" + tab + "</html>";
-}
-
-QString sizeMarkup(const QString &figure, const QString &unit)
-{
-    const QString t = QStringLiteral("\t");
-    const QString t3 = t + t + t;
-    const QString t4 = t3 + t;
-    return t + "<html>" + t + "<head/>" + t + t + "<body>" + t3 + "<p align=\"center\">" + t4
-        + "<span style=\" font-size:48pt; color:#467dd3;\">" + figure + "</span>" + t4
-        + "<span style=\" font-size:16pt; color:#467dd3;\"/>" + t4
-        + "<span style=\" font-size:20pt; color:#467dd3;\">" + unit + "</span>" + t3 + "</p>" + t + t
-        + "</body>" + t + "</html>" + t;
-}
-
 } // namespace
 
 void tst_ResultPages::initialTexts()
@@ -74,16 +53,40 @@ void tst_ResultPages::displayTime_data()
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("week");
     QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("dayMarkup");
+    QTest::addColumn<QString>("weekMarkup");
+    QTest::addColumn<QString>("monthMarkup");
 
-    QTest::newRow("88 days, 12 weeks, 2 months") << "88"
-                                                 << "12"
-                                                 << "2";
-    QTest::newRow("the zeros of an out-of-range result") << "0"
-                                                         << "0"
-                                                         << "0";
-    QTest::newRow("the largest figures shown") << "3650"
-                                               << "521"
-                                               << "121";
+    QTest::newRow("88 days, 12 weeks, 2 months")
+        << "88"
+        << "12"
+        << "2"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:60pt; "
+           "color:#467dd3;\">88</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">12</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">2</span>\t\t</p>\t</body>\t</html>";
+    QTest::newRow("the zeros of an out-of-range result")
+        << "0"
+        << "0"
+        << "0"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:60pt; "
+           "color:#467dd3;\">0</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">0</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">0</span>\t\t</p>\t</body>\t</html>";
+    QTest::newRow("the largest figures shown")
+        << "3650"
+        << "521"
+        << "121"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:60pt; "
+           "color:#467dd3;\">3650</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">521</span>\t\t</p>\t</body>\t</html>"
+        << "\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:36pt; "
+           "color:#467dd3;\">121</span>\t\t</p>\t</body>\t</html>";
 }
 
 void tst_ResultPages::displayTime()
@@ -91,37 +94,57 @@ void tst_ResultPages::displayTime()
     QFETCH(QString, day);
     QFETCH(QString, week);
     QFETCH(QString, month);
+    QFETCH(QString, dayMarkup);
+    QFETCH(QString, weekMarkup);
+    QFETCH(QString, monthMarkup);
 
     DataDisplayPage page;
     page.displayTime(day, week, month);
 
-    QCOMPARE(labelText(page, "m_labelByDay"), timeMarkup(QStringLiteral("60pt"), day));
-    QCOMPARE(labelText(page, "m_labelByWeek"), timeMarkup(QStringLiteral("36pt"), week));
-    QCOMPARE(labelText(page, "m_labelByMonth"), timeMarkup(QStringLiteral("36pt"), month));
+    QCOMPARE(labelText(page, "m_labelByDay"), dayMarkup);
+    QCOMPARE(labelText(page, "m_labelByWeek"), weekMarkup);
+    QCOMPARE(labelText(page, "m_labelByMonth"), monthMarkup);
 }
 
 void tst_ResultPages::displaySize_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("markup");
 
-    QTest::newRow("319 GB") << "319"
-                            << "GB";
-    QTest::newRow("2 TB") << "2"
-                          << "TB";
-    QTest::newRow("0 GB, the answer for no devices") << "0"
-                                                     << "GB";
+    QTest::newRow("319 GB")
+        << "319"
+        << "GB"
+        << "\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">\t\t\t\t<span style=\" "
+           "font-size:48pt; color:#467dd3;\">319</span>\t\t\t\t<span style=\" font-size:16pt; "
+           "color:#467dd3;\"/>\t\t\t\t<span style=\" font-size:20pt; color:#467dd3;\">GB</span>"
+           "\t\t\t</p>\t\t</body>\t</html>\t";
+    QTest::newRow("2 TB")
+        << "2"
+        << "TB"
+        << "\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">\t\t\t\t<span style=\" "
+           "font-size:48pt; color:#467dd3;\">2</span>\t\t\t\t<span style=\" font-size:16pt; "
+           "color:#467dd3;\"/>\t\t\t\t<span style=\" font-size:20pt; color:#467dd3;\">TB</span>"
+           "\t\t\t</p>\t\t</body>\t</html>\t";
+    QTest::newRow("0 GB, the answer for no devices")
+        << "0"
+        << "GB"
+        << "\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">\t\t\t\t<span style=\" "
+           "font-size:48pt; color:#467dd3;\">0</span>\t\t\t\t<span style=\" font-size:16pt; "
+           "color:#467dd3;\"/>\t\t\t\t<span style=\" font-size:20pt; color:#467dd3;\">GB</span>"
+           "\t\t\t</p>\t\t</body>\t</html>\t";
 }
 
 void tst_ResultPages::displaySize()
 {
     QFETCH(QString, size);
     QFETCH(QString, unit);
+    QFETCH(QString, markup);
 
     SizeDisplayPage page;
     page.displaySize(size, unit);
 
-    QCOMPARE(labelText(page, "m_labelDisplaySize"), sizeMarkup(size, unit));
+    QCOMPARE(labelText(page, "m_labelDisplaySize"), markup);
 }
 
 QTEST_MAIN(tst_ResultPages)
