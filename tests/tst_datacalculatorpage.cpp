@@ -131,6 +131,9 @@ void tst_DataCalculatorPage::defaultsAndNoPendingResults()
     QCOMPARE(f.sizeSpy.count(), 0);
 }
 
+// The figures themselves, limits and odd totals included, are the plan
+// core's (tst_storageresults); these rows check that the page reads its
+// fields, units and hours and sends the result of the page that is shown.
 void tst_DataCalculatorPage::timePage_data()
 {
     QTest::addColumn<double>("bitrate");
@@ -142,22 +145,11 @@ void tst_DataCalculatorPage::timePage_data()
     QTest::newRow("512 kbps, 4 TB, 24 h") << 512.0 << "4" << true << 24 << times("704", "100", "23");
     QTest::newRow("512 kbps, 4000 GB, 24 h") << 512.0 << "4000" << false << 24 << times("704", "100", "23");
     QTest::newRow("512 kbps, 4 TB, 8 h") << 512.0 << "4" << true << 8 << times("2112", "301", "70");
-    QTest::newRow("100 kbps, 40 TB is beyond 3650 days")
-        << 100.0 << "40" << true << 24 << times("0", "0", "0");
-    QTest::newRow("3650 days and a fraction still show")
-        << 1234.7 << "50000" << false << 24 << times("3650", "521", "121");
-    QTest::newRow("3651 days and a fraction show zeros")
-        << 1234.4 << "50000" << false << 24 << times("0", "0", "0");
     QTest::newRow("zero daily hours with devices") << 512.0 << "4" << true << 0 << times("0", "0", "0");
     QTest::newRow("an empty disk size counts as zero") << 512.0 << "" << true << 24 << times("0", "0", "0");
     QTest::newRow("no devices") << 0.0 << "4" << true << 24 << times("0", "0", "0");
     QTest::newRow("a positive total below 1e-6 is no devices")
         << 5e-7 << "4" << true << 24 << times("0", "0", "0");
-    QTest::newRow("a negative total") << -512.0 << "4" << true << 24 << times("0", "0", "0");
-    QTest::newRow("a total that is not a number")
-        << std::numeric_limits<double>::quiet_NaN() << "4" << true << 24 << times("0", "0", "0");
-    QTest::newRow("1e-6 kbps, 50000 TB: weeks and months beyond 32 bits")
-        << 1e-6 << "50000" << true << 1 << times("0", "0", "0");
 }
 
 void tst_DataCalculatorPage::timePage()
@@ -195,12 +187,6 @@ void tst_DataCalculatorPage::sizePage_data()
                                             << "m_radioBtnWeek" << 24 << size("40", "GB");
     QTest::newRow("512 kbps, 1 month, 24 h") << 512.0 << "1"
                                              << "m_radioMonth" << 24 << size("171", "GB");
-    QTest::newRow("500 kbps, 6 months: just under 1000 GB") << 500.0 << "6"
-                                                            << "m_radioMonth" << 24 << size("999", "GB");
-    QTest::newRow("501 kbps, 6 months: just over 1000 GB") << 501.0 << "6"
-                                                           << "m_radioMonth" << 24 << size("2", "TB");
-    QTest::newRow("512 kbps, 365 months, 24 h") << 512.0 << "365"
-                                                << "m_radioMonth" << 24 << size("63", "TB");
     QTest::newRow("exactly 1e-6 kbps is computed") << 1e-6 << "365"
                                                    << "m_radioMonth" << 24 << size("1", "GB");
     QTest::newRow("5e-7 kbps is no devices") << 5e-7 << "365"
@@ -211,18 +197,6 @@ void tst_DataCalculatorPage::sizePage_data()
                                     << "m_radioBtnWeek" << 24 << size("0", "GB");
     QTest::newRow("empty save time") << 512.0 << ""
                                      << "m_radioBtnWeek" << 24 << size("0", "GB");
-    QTest::newRow("exactly 50000 TB is shown") << 411649.0 << "365"
-                                               << "m_radioMonth" << 24 << size("50000", "TB");
-    QTest::newRow("a TB figure above 50000") << 411650.0 << "365"
-                                             << "m_radioMonth" << 24 << size("0", "GB");
-    QTest::newRow("a capacity beyond 32-bit integers") << 1e9 << "365"
-                                                       << "m_radioMonth" << 24 << size("0", "GB");
-    QTest::newRow("a negative total") << -512.0 << "1"
-                                      << "m_radioBtnWeek" << 24 << size("0", "GB");
-    QTest::newRow("a total that is not a number") << std::numeric_limits<double>::quiet_NaN() << "1"
-                                                  << "m_radioBtnWeek" << 24 << size("0", "GB");
-    QTest::newRow("an infinite total") << std::numeric_limits<double>::infinity() << "1"
-                                       << "m_radioBtnWeek" << 24 << size("0", "GB");
 }
 
 void tst_DataCalculatorPage::sizePage()

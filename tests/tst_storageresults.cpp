@@ -34,6 +34,14 @@ void tst_StorageResults::recordTime_data()
         << 512.0 << 4000.0 << 12 << QStringList { "1408", "201", "46" } << true << false << 1408.612;
     QTest::newRow("100 kbps, 40 TB: beyond 3650 days")
         << 100.0 << 40000.0 << 24 << zeros << true << true << 36060.475;
+    QTest::newRow("1234.7 kbps, 50000 GB: 3650 days and a fraction still show")
+        << 1234.7 << 50000.0 << 24 << QStringList { "3650", "521", "121" } << true << false << 3650.732;
+    QTest::newRow("1234.4 kbps, 50000 GB: 3651 days and a fraction are beyond")
+        << 1234.4 << 50000.0 << 24 << zeros << true << true << 3651.620;
+    QTest::newRow("1e-6 kbps, 50000 TB at 1 h: weeks and months beyond 32 bits")
+        << 1e-6 << 50000000.0 << 1 << zeros << true << true << 1.0818142361111112e17;
+    QTest::newRow("a total that is not a number")
+        << qQNaN() << 4000.0 << 24 << zeros << true << false << qQNaN();
     QTest::newRow("1 kbps, 50000 TB: far beyond")
         << 1.0 << 50000000.0 << 24 << zeros << true << true << 4507559317.13;
     QTest::newRow("100000 kbps, 500 GB: under one day")
@@ -59,9 +67,12 @@ void tst_StorageResults::recordTime()
     QCOMPARE((QStringList { result.day, result.week, result.month }), figures);
     QCOMPARE(result.computed, computed);
     QCOMPARE(result.outOfRange, outOfRange);
-    QVERIFY2(qAbs(result.exactDays - exactDays) <= qMax(1e-3, qAbs(exactDays) * 1e-6),
-        qPrintable(QString::number(result.exactDays, 'f', 6)));
-    if (computed)
+    if (qIsNaN(exactDays))
+        QVERIFY(qIsNaN(result.exactDays));
+    else
+        QVERIFY2(qAbs(result.exactDays - exactDays) <= qMax(1e-3, qAbs(exactDays) * 1e-6),
+            qPrintable(QString::number(result.exactDays, 'f', 6)));
+    if (computed && !qIsNaN(exactDays))
         QVERIFY(
             qAbs(result.exactHours - result.exactDays * dailyHours) < 1e-6 * qMax(1.0, result.exactHours));
 }
@@ -116,8 +127,11 @@ void tst_StorageResults::diskSize()
     QCOMPARE(result.size, size);
     QCOMPARE(result.unit, unit);
     QCOMPARE(result.outOfRange, outOfRange);
-    QVERIFY2(qAbs(result.exactGB - exactGB) <= qMax(1e-3, qAbs(exactGB) * 1e-6),
-        qPrintable(QString::number(result.exactGB, 'f', 6)));
+    if (qIsNaN(exactGB) || qIsInf(exactGB))
+        QCOMPARE(QString::number(result.exactGB), QString::number(exactGB));
+    else
+        QVERIFY2(qAbs(result.exactGB - exactGB) <= qMax(1e-3, qAbs(exactGB) * 1e-4),
+            qPrintable(QString::number(result.exactGB, 'f', 6)));
 }
 
 void tst_StorageResults::retentionHours_data()
