@@ -5,6 +5,7 @@
 #include "app/lanaguagemanager.h"
 #include "app/startgeometry.h"
 #include "toolkit/core/cfile.h"
+#include "toolkit/core/datalocations.h"
 #include "toolkit/core/guienvironment.h"
 #include "toolkit/core/iskinplugin.h"
 #include "toolkit/core/targetpath.h"
@@ -108,7 +109,7 @@ void ToolsApplication::loadSkin()
         skinName = skin->strValue;
 
     const ISkinPlugin *plugin
-        = loadSkinPlugin(skinName, MovraGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/"));
+        = loadSkinPlugin(skinName, MovraGUIToolkit::DataLocations::pluginFolder() + QStringLiteral("skins/"));
     const std::string name = skinName.toStdString();
     if (plugin)
         qWarning("[Tool]LoadSkin = %s Success", name.c_str());

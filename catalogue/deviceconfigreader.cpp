@@ -63,11 +63,12 @@ bool openScenceTable(TextTable &table)
 }
 
 // Scene tables name pictures by the path they were imported from; only the
-// file name counts, and the picture lives in "ScenePicture".
+// file name counts, and the picture lives in "ScenePicture" (the user's
+// imported one before the shipped one).
 QString scencePicturePath(const QString &picture)
 {
-    return GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/')
-        + DeviceConfigReader::scencePictureName(picture);
+    return GetTargetPathFile(
+        QStringLiteral("ScenePicture/") + DeviceConfigReader::scencePictureName(picture));
 }
 
 } // namespace

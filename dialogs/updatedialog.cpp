@@ -2,7 +2,7 @@
 
 #include "catalogue/deviceconfigreader.h"
 
-#include "toolkit/core/targetpath.h"
+#include "toolkit/core/datalocations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,7 +189,7 @@ bool readFile(const QString &path, QByteArray *data)
 
 void copyPicture(const QString &source, const QString &name)
 {
-    const QDir folder(MovraGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")));
+    const QDir folder(MovraGUIToolkit::DataLocations::writableFolder(QStringLiteral("ScenePicture")));
     const QString target = folder.absoluteFilePath(name);
     // A last guard: whatever the name, the copy lands in the picture folder.
     if (QFileInfo(target).absolutePath() != folder.absolutePath())
@@ -287,7 +287,7 @@ void UpdateDialog::onImportScene()
     // the old one untouched.
     QByteArray table;
     if (!readFile(fileName, &table)
-        || !replaceFile(MovraGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), table)) {
+        || !replaceFile(MovraGUIToolkit::DataLocations::writableFile(QStringLiteral("Scene.csv")), table)) {
         showResult(2, false);
         return;
     }

@@ -1,10 +1,10 @@
 #include "ui/aboutdialog.h"
 
+#include "toolkit/core/datalocations.h"
 #include "toolkit/core/guienvironment.h"
 #include "virad/basedialog.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -27,7 +27,9 @@ bool AboutDialog::onGetHelp()
 {
     const int language = MovraGUIToolkit::GuiLanguage();
 
-    QString path = QDir::currentPath();
+    // The current folder for a portable copy, the installed manuals otherwise.
+    QString path = MovraGUIToolkit::DataLocations::manualFolder();
+    path.chop(1);
     if (language == 1) {
         // Kept as UTF-8, which is what the locale codec is on the Linux
         // desktops this build runs on; decoding it explicitly keeps the name

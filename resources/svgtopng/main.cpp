@@ -1,8 +1,9 @@
-// svgtopng --out DIR [--qrc FILE --prefix PREFIX] [--scales 1,2] SRCROOT FILE...
+// svgtopng --out DIR [--qrc FILE --prefix PREFIX] [--scales 1,2 | --size N] SRCROOT FILE...
 //
 // Every FILE below SRCROOT keeps its relative path under DIR. An .svg file is
-// rendered to .png at its own size for scale 1 and to name@Nx.png for scale N;
-// any other file is copied unchanged. With --qrc, a resource collection listing
+// rendered to .png at its own size for scale 1 and to name@Nx.png for scale N,
+// or with --size to name.png at N x N pixels (desktop icons); any other file
+// is copied unchanged. With --qrc, a resource collection listing
 // every output under PREFIX is written, so rcc can compile it.
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,14 @@
 
 namespace {
 
-bool renderSvg(const QString &source, const QString &target, int scale)
+bool renderSvg(const QString &source, const QString &target, int scale, int edge)
 {
     QSvgRenderer renderer(source);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "svgtopng: cannot read %s\n", qPrintable(source));
         return false;
     }
-    const QSize size = renderer.defaultSize() * scale;
+    const QSize size = edge > 0 ? QSize(edge, edge) : renderer.defaultSize() * scale;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     QString outDir, qrcPath, prefix = QStringLiteral("/");
     QList<int> scales { 1 };
+    int edge = 0;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (args.isEmpty())
@@ -79,11 +81,14 @@ int main(int argc, char *argv[])
             scales.clear();
             for (const QString &s : value.split(QLatin1Char(',')))
                 scales.append(s.toInt());
+        } else if (option == QLatin1String("--size")) {
+            edge = value.toInt();
+            scales = { 1 };
         }
     }
     if (outDir.isEmpty() || args.isEmpty()) {
-        std::fprintf(
-            stderr, "usage: svgtopng --out DIR [--qrc FILE --prefix P] [--scales 1,2] SRCROOT FILE...\n");
+        std::fprintf(stderr,
+            "usage: svgtopng --out DIR [--qrc FILE --prefix P] [--scales 1,2 | --size N] SRCROOT FILE...\n");
         return 2;
     }
     const QDir root(args.takeFirst());
@@ -99,7 +104,7 @@ int main(int argc, char *argv[])
             for (int scale : qAsConst(scales)) {
                 const QString name = scale == 1 ? base + QStringLiteral(".png")
                                                 : base + QStringLiteral("@%1x.png").arg(scale);
-                ok = renderSvg(file, out.filePath(name), scale) && ok;
+                ok = renderSvg(file, out.filePath(name), scale, edge) && ok;
                 aliases << name;
                 targets << out.filePath(name);
             }

@@ -1,38 +1,22 @@
 #include "toolkit/core/targetpath.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "toolkit/core/datalocations.h"
 
 namespace MovraGUIToolkit {
 
-namespace {
-QString &overridePath()
-{
-    static QString path;
-    return path;
-}
-} // namespace
-
 QString GetTargetPath()
 {
-    QString path = overridePath();
-    if (path.isEmpty())
-        path = QCoreApplication::applicationDirPath();
-    if (path.isEmpty())
-        path = QDir::currentPath();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
+    return DataLocations::shippedFolder();
 }
 
 QString GetTargetPathFile(const QString &name)
 {
-    return GetTargetPath() + name;
+    return DataLocations::find(name);
 }
 
 void SetTargetPathOverride(const QString &path)
 {
-    overridePath() = path;
+    DataLocations::setProgramFolderOverride(path);
 }
 
 } // namespace MovraGUIToolkit

@@ -9,9 +9,12 @@
 
 namespace MovraGUIToolkit {
 
-// The program's own folder, always ending with '/'.
+// The folder of the files the program ships with, always ending with '/': the
+// program's own folder, or share/orvane when installed (see DataLocations).
 MOVRAGUITOOLKIT_EXPORT QString GetTargetPath();
-// Full path of a file name or relative sub-path inside the program's folder.
+// Full path of a file name or relative sub-path to read: inside the program's
+// folder, or, when installed, the user's copy if there is one and else the
+// shipped one.
 MOVRAGUITOOLKIT_EXPORT QString GetTargetPathFile(const QString &name);
 // Tests point the program folder elsewhere; an empty path restores the default.
 MOVRAGUITOOLKIT_EXPORT void SetTargetPathOverride(const QString &path);
