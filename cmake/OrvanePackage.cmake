@@ -8,13 +8,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "storage planning calculator for video surveillance")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "storage planning calculator for video surveillance
- Orvane works out the storage of a video-surveillance installation. Its
- network cameras (IPC) and recorder channels (DVR) are described as device
- groups; Orvane sums their bitrates and answers how long a disk of a given
- size records, or how much disk a retention time needs.
- .
- The program speaks English and Simplified Chinese.")
+# CPack puts the summary first and indents these lines; a blank line becomes ".".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orvane works out the storage of a video-surveillance installation. Its
+network cameras (IPC) and recorder channels (DVR) are described as device
+groups; Orvane sums their bitrates and answers how long a disk of a given
+size records, or how much disk a retention time needs.
+
+The program speaks English and Simplified Chinese.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvane developers <orvane@kestrune.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

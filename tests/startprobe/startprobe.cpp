@@ -1,0 +1,134 @@
+// Preloaded into a started program (see CMakeLists.txt). The definitions of
+// Qt functions below take the place of Qt's own for calls the program makes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+void print(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QWidget *mainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->inherits("OrvaneMainPage"))
+            return window;
+    }
+    return nullptr;
+}
+
+QString loadedToolkit()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    while (!maps.atEnd()) {
+        const QString line = QString::fromLocal8Bit(maps.readLine()).trimmed();
+        const int at = line.indexOf(QLatin1Char('/'));
+        if (at >= 0 && line.endsWith(QLatin1String("/libMovraGUIToolkit.so")))
+            return line.mid(at);
+    }
+    return QString();
+}
+
+void report(QWidget *window)
+{
+    print(QStringLiteral("toolkit ") + loadedToolkit());
+    const QList<QComboBox *> combos = window->findChildren<QComboBox *>();
+    for (const QComboBox *combo : combos)
+        print(QStringLiteral("combo %1 %2").arg(combo->objectName()).arg(combo->count()));
+    if (const QObject *selector = window->findChild<QObject *>(QStringLiteral("ScenceSelector"))) {
+        const QList<QAbstractButton *> scenes = selector->findChildren<QAbstractButton *>();
+        for (const QAbstractButton *scene : scenes)
+            print(QStringLiteral("scene ") + scene->toolTip());
+    }
+    print(QStringLiteral("translate ") + QCoreApplication::translate("AboutDialog", "User Help"));
+    // F1 asks for the manual; openUrl below reports which one.
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &f1);
+}
+
+void importScenes(QWidget *window)
+{
+    QTimer::singleShot(0, window, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            print(QStringLiteral("import no dialog"));
+            return;
+        }
+        if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("m_btnImport")))
+            button->click();
+        if (const QLabel *result = dialog->findChild<QLabel *>(QStringLiteral("m_tipText")))
+            print(QStringLiteral("import ") + result->text());
+        dialog->reject();
+    });
+    QMetaObject::invokeMethod(window, "OnMenuUpdateClicked");
+}
+
+} // namespace
+
+QRect QScreen::geometry() const
+{
+    return QRect(0, 0, 1920, 1080);
+}
+
+QRect QScreen::availableGeometry() const
+{
+    return QRect(0, 0, 1920, 1040);
+}
+
+bool QDesktopServices::openUrl(const QUrl &url)
+{
+    print(QStringLiteral("openUrl ") + url.toLocalFile());
+    return true;
+}
+
+QString QFileDialog::getOpenFileName(
+    QWidget *, const QString &, const QString &, const QString &, QString *, QFileDialog::Options)
+{
+    return qEnvironmentVariable("ORVANE_PROBE_IMPORT");
+}
+
+int QApplication::exec()
+{
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariable("ORVANE_PROBE") != QLatin1String("report"))
+        return 0;
+    QWidget *window = mainWindow();
+    if (!window) {
+        print(QStringLiteral("no main window"));
+        return 1;
+    }
+    // A message box the script does not expect would wait for ever.
+    auto *closer = new QTimer(window);
+    QObject::connect(closer, &QTimer::timeout, window, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (!dialog->inherits("UpdateDialog")) {
+                print(QStringLiteral("modal ") + dialog->objectName());
+                dialog->reject();
+            }
+        }
+    });
+    closer->start(200);
+    report(window);
+    if (!qEnvironmentVariableIsEmpty("ORVANE_PROBE_IMPORT"))
+        importScenes(window);
+    return 0;
+}
