@@ -134,8 +134,9 @@ void tst_DataLocations::writingMakesFoldersOnlyWhenInstalled()
     QFETCH(QString, folder);
     QFETCH(bool, made);
     DataLocations::setProgramFolderOverride(program);
-    QCOMPARE(DataLocations::writableFile(QStringLiteral("Scene.csv")), folder + QStringLiteral("Scene.csv"));
-    QCOMPARE(QFileInfo(folder).isDir(), made);
+    QCOMPARE(DataLocations::writableFile(QStringLiteral("SceneBackup/Scene.csv")),
+        folder + QStringLiteral("SceneBackup/Scene.csv"));
+    QCOMPARE(QFileInfo(folder + QStringLiteral("SceneBackup")).isDir(), made);
     QCOMPARE(DataLocations::writableFolder(QStringLiteral("ScenePicture")),
         folder + QStringLiteral("ScenePicture"));
     QCOMPARE(QFileInfo(folder + QStringLiteral("ScenePicture")).isDir(), made);

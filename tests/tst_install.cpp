@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -26,10 +27,18 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
+// The folder and everything in it.
 void giveToUser(const QString &path)
 {
-    if (runningAsRoot())
-        QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+    if (!runningAsRoot())
+        return;
+    QStringList paths { path };
+    QDirIterator it(
+        path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &entry : qAsConst(paths))
+        QVERIFY(::chown(QFile::encodeName(entry).constData(), kNobody, kNobody) == 0);
 }
 
 void setWritable(const QString &root, bool writable)
@@ -233,7 +242,7 @@ void tst_Install::userSetupChoosesChinese()
     // A Setup.xml in the user's data folder wins over the shipped one.
     const QString setup = userData(QStringLiteral("Setup.xml"));
     writeFile(setup, "<Setup><Translator><Value>1</Value></Translator></Setup>");
-    giveToUser(m_home + QStringLiteral("/.local"));
+    giveToUser(m_home);
     const Run run = start();
     QFile::remove(setup);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
@@ -263,8 +272,12 @@ void tst_Install::sceneImportGoesToUserFolder()
 
     const Run imported = start({ QStringLiteral("ORVANE_PROBE_IMPORT=") + table });
     QVERIFY2(imported.exitCode == 0, qPrintable(imported.out + imported.err));
+    // The message as the program's English catalogue words it.
+    QTranslator english;
+    QVERIFY(
+        english.load(QStringLiteral("orvane_en.qm"), prefix(QStringLiteral("share/orvane/translations"))));
     QCOMPARE(imported.values(QStringLiteral("import")),
-        QStringList { QStringLiteral("Import Success, Restart Software to Work.") });
+        QStringList { english.translate("UpdateDialog", "Import Success, Restart Software to Work.") });
     QVERIFY(QFileInfo::exists(userData(QStringLiteral("Scene.csv"))));
     QVERIFY(QFileInfo::exists(userData(QStringLiteral("ScenePicture/harbour.png"))));
     QVERIFY(shipped.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QUrl>
 
 #include <cstdio>
+
+#include <link.h>
 
 namespace {
 
@@ -34,18 +37,21 @@ QWidget *mainWindow()
     return nullptr;
 }
 
+// The toolkit library the program runs with. Asked of the loader, since a
+// process that changed its user cannot read its own /proc files.
 QString loadedToolkit()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    while (!maps.atEnd()) {
-        const QString line = QString::fromLocal8Bit(maps.readLine()).trimmed();
-        const int at = line.indexOf(QLatin1Char('/'));
-        if (at >= 0 && line.endsWith(QLatin1String("/libMovraGUIToolkit.so")))
-            return line.mid(at);
-    }
-    return QString();
+    QString found;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const QString name = QFile::decodeName(info->dlpi_name);
+            if (!name.endsWith(QLatin1String("/libMovraGUIToolkit.so")))
+                return 0;
+            *static_cast<QString *>(data) = QDir::cleanPath(name);
+            return 1;
+        },
+        &found);
+    return found;
 }
 
 void report(QWidget *window)
@@ -54,7 +60,7 @@ void report(QWidget *window)
     const QList<QComboBox *> combos = window->findChildren<QComboBox *>();
     for (const QComboBox *combo : combos)
         print(QStringLiteral("combo %1 %2").arg(combo->objectName()).arg(combo->count()));
-    if (const QObject *selector = window->findChild<QObject *>(QStringLiteral("ScenceSelector"))) {
+    if (const QObject *selector = window->findChild<QObject *>(QStringLiteral("m_scenceSelector"))) {
         const QList<QAbstractButton *> scenes = selector->findChildren<QAbstractButton *>();
         for (const QAbstractButton *scene : scenes)
             print(QStringLiteral("scene ") + scene->toolTip());
