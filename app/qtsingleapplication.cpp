@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
+#include <QTimer>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -58,6 +59,9 @@ QString instanceKey(const QString &appId)
 constexpr int kHolderAttempts = 10;
 constexpr int kConnectTimeoutMs = 200;
 constexpr int kPauseMs = 100;
+// A handed-over message: one line of at most this many bytes, within this time.
+constexpr qint64 kMessageLimit = 64 * 1024;
+constexpr int kMessageWaitMs = 10000;
 
 } // namespace
 
@@ -128,14 +132,53 @@ bool QtSingleApplication::claim()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // Should listening fail, the lock alone still marks this instance.
     m_server->listen(m_serverName);
-    // Later instances only need the connection to succeed; nothing is read.
     connect(m_server, &QLocalServer::newConnection, m_server, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromServer();
-        }
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            serveConnection(socket);
     });
     return true;
+}
+
+void QtSingleApplication::serveConnection(QLocalSocket *socket)
+{
+    // A later instance that only checks whether this one runs closes at once;
+    // one that hands over a message sends a single line and waits for "ok".
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kMessageLimit)
+                socket->abort();
+            return;
+        }
+        const QString message = QString::fromUtf8(socket->readLine(kMessageLimit)).trimmed();
+        socket->write("ok\n");
+        socket->flush();
+        socket->disconnectFromServer();
+        // Queued: a receiver may open dialogs, which must not run inside the
+        // socket's own signal.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit messageReceived(message); }, Qt::QueuedConnection);
+    });
+    // Nobody holds a connection open for long.
+    QTimer::singleShot(kMessageWaitMs, socket, [socket] { socket->abort(); });
+}
+
+bool QtSingleApplication::sendMessage(const QString &message, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    QByteArray line = message.toUtf8();
+    line.replace('\n', ' ');
+    socket.write(line + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return socket.readLine().trimmed() == "ok";
 }
 
 bool QtSingleApplication::otherInstanceAnswers(int attempts) const

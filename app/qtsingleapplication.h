@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 namespace SharedTools {
@@ -26,11 +27,18 @@ public:
     QString id() const;
     // True when another live instance with this id runs for this user.
     bool isRunning();
+    // Hands a message to the running instance; true once it confirmed it.
+    bool sendMessage(const QString &message, int timeoutMs = 5000);
+
+signals:
+    // A later instance sent a message (the first instance only).
+    void messageReceived(const QString &message);
 
 private:
     // Tries to become the instance that others find; false when one answers.
     bool claim();
     bool otherInstanceAnswers(int attempts) const;
+    void serveConnection(QLocalSocket *socket);
 
     QString m_appId;
     QString m_serverName;

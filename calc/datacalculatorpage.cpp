@@ -136,12 +136,14 @@ void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
     const TimeResult result = timeResult();
     emit setTime(result.day, result.week, result.month);
+    emit inputsChanged();
 }
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
     const SizeResult result = sizeResult();
     emit setDiskSize(result.size, result.unit);
+    emit inputsChanged();
 }
 
 TimeResult DataCalculatorPage::timeResult() const
@@ -162,6 +164,38 @@ SizeResult DataCalculatorPage::sizeResult() const
     else if (ui->m_radioBtnWeek->isChecked())
         unit = RetentionUnit::Week;
     return StorageResults::diskSize(m_dTotalBitrate, StorageResults::retentionHours(count, unit, dailyHours));
+}
+
+PlanInputs DataCalculatorPage::inputs() const
+{
+    PlanInputs inputs;
+    inputs.diskSize = ui->m_lineEditGT->text().toInt(nullptr, 10);
+    inputs.diskUnit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
+    inputs.timeDailyHours = ui->m_spinBoxTime->value();
+    inputs.retention = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
+    inputs.retentionUnit = ui->m_radioBtnDay->isChecked() ? RetentionUnit::Day
+        : ui->m_radioBtnWeek->isChecked()                 ? RetentionUnit::Week
+                                                          : RetentionUnit::Month;
+    inputs.sizeDailyHours = ui->m_spinBoxDailyTime->value();
+    inputs.shownPage = ui->m_tabWidgetSections->currentIndex() == SizePage ? PlanInputs::Page::Size
+                                                                           : PlanInputs::Page::Time;
+    return inputs;
+}
+
+void DataCalculatorPage::setInputs(const PlanInputs &inputs)
+{
+    ui->m_lineEditGT->setText(QString::number(inputs.diskSize));
+    (inputs.diskUnit == CapacityUnit::TB ? ui->m_radioBtnTB : ui->m_radioBtnGB)->setChecked(true);
+    ui->m_spinBoxTime->setValue(inputs.timeDailyHours);
+    ui->m_lineEditSaveTime->setText(QString::number(inputs.retention));
+    MovraGUIToolkit::CRadioButton *unit = inputs.retentionUnit == RetentionUnit::Day ? ui->m_radioBtnDay
+        : inputs.retentionUnit == RetentionUnit::Week                                ? ui->m_radioBtnWeek
+                                                                                     : ui->m_radioMonth;
+    unit->setChecked(true);
+    ui->m_spinBoxDailyTime->setValue(inputs.sizeDailyHours);
+    const bool timeShown = inputs.shownPage == PlanInputs::Page::Time;
+    ui->m_topTabBar->setSwitch(timeShown);
+    OnSwitchBarChanged(timeShown);
 }
 
 void DataCalculatorPage::setSwitchIcons(const QString &onIcon, const QString &offIcon)

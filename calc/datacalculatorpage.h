@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/planinputs.h"
 #include "plan/storageresults.h"
 
 #include <QString>
@@ -32,9 +33,15 @@ public:
     TimeResult timeResult() const;
     SizeResult sizeResult() const;
 
+    // The inputs of both pages and the page shown, as a plan keeps them.
+    PlanInputs inputs() const;
+    void setInputs(const PlanInputs &inputs);
+
 signals:
     void setDiskSize(const QString &size, const QString &unit);
     void setTime(const QString &day, const QString &week, const QString &month);
+    // After a page recomputed for a new input, page or total.
+    void inputsChanged();
 
 public slots:
     QObject *getDataDisplayPageSize();

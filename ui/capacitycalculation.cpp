@@ -1,6 +1,7 @@
 #include "ui/capacitycalculation.h"
 
 #include "calc/datacalculatorpage.h"
+#include "plan/plansummary.h"
 #include "ui/deviceaddpage.h"
 #include "ui/widgetdevicelistborder.h"
 
@@ -151,6 +152,17 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
 
     connect(ui->m_btnClear, &QPushButton::clicked, this, &CapacityCalculation::signalClear);
 
+    // Right after the title, so it stays in view beside the "Clear" button.
+    m_labelTotals = new QLabel(ui->m_CapacityWidget);
+    m_labelTotals->setObjectName(QStringLiteral("m_labelPlanTotals"));
+    ui->horizontalLayout->insertSpacing(
+        ui->horizontalLayout->indexOf(ui->m_labelCapacityCalculationTitle) + 1, 12);
+    ui->horizontalLayout->insertWidget(
+        ui->horizontalLayout->indexOf(ui->m_labelCapacityCalculationTitle) + 2, m_labelTotals);
+    connect(
+        ui->m_deviceAddPage, &DeviceAddPage::SignalDeviceChanged, this, &CapacityCalculation::updateTotals);
+    updateTotals();
+
     showNullPage();
 }
 
@@ -190,6 +202,14 @@ void CapacityCalculation::showNormalPage()
     m_pNormalPage->show();
     m_pNullPage->hide();
     ui->m_borderLayout->addWidget(m_pNormalPage);
+}
+
+void CapacityCalculation::updateTotals()
+{
+    const Plan &plan = ui->m_deviceAddPage->plan();
+    m_labelTotals->setText(tr("Channels: %1    Total bitrate: %2 Mbps")
+                               .arg(plan.totalChannels())
+                               .arg(PlanSummary::mbpsText(plan.totalBitrate())));
 }
 
 void CapacityCalculation::clearBorder()

@@ -6,6 +6,7 @@
 
 class DataCalculatorPage;
 class DeviceAddPage;
+class QLabel;
 class QObject;
 class WidgetDeviceListBorder;
 
@@ -34,6 +35,8 @@ signals:
 public slots:
     void showNullPage();
     void showNormalPage();
+    // The totals line: channel count and total bitrate of the plan.
+    void updateTotals();
 
 private:
     void clearBorder();
@@ -41,4 +44,5 @@ private:
     std::unique_ptr<Ui::CapacityCalculation> ui;
     QWidget *m_pNormalPage = nullptr;
     WidgetDeviceListBorder *m_pNullPage = nullptr;
+    QLabel *m_labelTotals = nullptr;
 };

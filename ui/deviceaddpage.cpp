@@ -2,6 +2,7 @@
 
 #include "catalogue/bitratecalculator.h"
 #include "dialogs/tipdialog.h"
+#include "plan/plansummary.h"
 #include "ui/deviceitemwidget.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 namespace Ui {
 
@@ -66,6 +68,12 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->m_listWidgetDiskData->setSpacing(-1);
+
+    connect(ui->m_listWidgetDiskData, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        auto *card = qobject_cast<NM_Orvane::DeviceItemWidget *>(ui->m_listWidgetDiskData->itemWidget(item));
+        if (card)
+            emit signalEditRequested(card->getItemId());
+    });
 }
 
 DeviceAddPage::~DeviceAddPage()
@@ -97,6 +105,7 @@ void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bo
         deviceTypeItem.iChannelGroupNumber, deviceTypeItem.strEncodeType, deviceTypeItem.strScenceName);
     connect(
         card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
+    updateCardToolTip(id);
 
     if (isAddOnce)
         emit SignalDeviceChanged(getTotalBitrate());
@@ -189,6 +198,48 @@ void DeviceAddPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void DeviceAddPage::loadGroups(const QVector<StructDeviceItem> &groups, FrameStandard standard)
+{
+    {
+        const QSignalBlocker quiet(this);
+        clearDeviceItems();
+    }
+    emit SianalDeviceDelete(0);
+    m_plan.setFrameStandard(standard);
+    for (const StructDeviceItem &group : groups)
+        addDeviceTypeItem(group, false);
+    emit SignalDeviceChanged(getTotalBitrate());
+}
+
+bool DeviceAddPage::replaceGroup(long long id, const StructDeviceItem &group)
+{
+    NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr);
+    if (!card || !m_plan.replace(id, group))
+        return false;
+    card->setTitle(group.strDeviceType, group.strChannelName);
+    card->setItemData(group.iChannelCounts, group.strResolution, group.strFrameRate, group.dBitrate,
+        static_cast<int>(id), group.iChannelGroupNumber, group.strEncodeType, group.strScenceName);
+    updateCardToolTip(id);
+    emit SignalDeviceChanged(getTotalBitrate());
+    return true;
+}
+
+long long DeviceAddPage::selectedId() const
+{
+    const QList<QListWidgetItem *> selected = ui->m_listWidgetDiskData->selectedItems();
+    if (selected.isEmpty())
+        return 0;
+    auto *card
+        = qobject_cast<NM_Orvane::DeviceItemWidget *>(ui->m_listWidgetDiskData->itemWidget(selected.first()));
+    return card ? card->getItemId() : 0;
+}
+
+void DeviceAddPage::updateCardToolTip(long long id)
+{
+    if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr))
+        card->setToolTip(tr("Group total: %1 Mbps").arg(PlanSummary::mbpsText(m_plan.group(id).totalKbps())));
+}
+
 double DeviceAddPage::getTotalBitrate()
 {
     return m_plan.totalBitrate();
@@ -229,6 +280,7 @@ void DeviceAddPage::convertFrameRates(FrameStandard standard)
         if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr)) {
             const DeviceGroup group = m_plan.group(id);
             card->updateFrameRate(group.record().strFrameRate, group.kbpsPerChannel());
+            updateCardToolTip(id);
         }
     }
 }

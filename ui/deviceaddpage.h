@@ -40,12 +40,22 @@ public:
     // The groups on the cards, as data.
     const Plan &plan() const { return m_plan; }
 
+    // Replaces the whole list with these groups, without asking, and reports
+    // the new total once. The groups' rates belong to standard.
+    void loadGroups(const QVector<StructDeviceItem> &groups, FrameStandard standard);
+    // Replaces one group in place: its card, id and position stay.
+    bool replaceGroup(long long id, const StructDeviceItem &group);
+    // The id of the selected card, or 0.
+    long long selectedId() const;
+
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
     void SianalDeviceDelete(int iChannelGroupNumber);
     void SignalFramerateStandard(int index);
     void signalCover();
     void signalDisvocer();
+    // A card was double-clicked or activated: the user wants to edit it.
+    void signalEditRequested(long long id);
 
 public slots:
     void addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bool isAddOnce);
@@ -64,6 +74,7 @@ protected:
 
 private:
     double getTotalBitrate();
+    void updateCardToolTip(long long id);
     void clearDeviceItems();
     void convertFrameRateToPal();
     void convertFrameRateToNtsc();

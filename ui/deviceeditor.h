@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/plantypes.h"
 
 #include <QMap>
 #include <QString>
@@ -16,6 +17,7 @@ class DeviceInfoManager;
 class OrvaneMainPage;
 class QComboBox;
 class QObject;
+class QPushButton;
 
 namespace Ui {
 class DeviceEditor;
@@ -36,11 +38,24 @@ public:
     explicit DeviceEditor(QWidget *parent = nullptr);
     ~DeviceEditor() override;
 
+    // An opened plan: the frame list of its standard without converting any
+    // group, and group numbers 1..count taken.
+    void setFrameStandardQuietly(FrameStandard standard);
+    void reserveGroupNumbers(int count);
+
+    // Editing a group: its values go into the form, "+ Add" reads "Save
+    // Changes" and saving emits signalReplaceDevice with the group's number.
+    void beginEdit(long long id, const StructDeviceItem &group);
+    void cancelEdit();
+    bool isEditing() const { return m_editId != 0; }
+    long long editedId() const { return m_editId; }
+
 signals:
     void signalAddDevice(const StructDeviceItem &item);
     void signalGetFrameStandard();
     void signalAppStart();
     void signalCurrentFrameStandard(int index);
+    void signalReplaceDevice(long long id, const StructDeviceItem &item);
 
 public slots:
     void setDeviceTypes(QVector<StructDeviceType> deviceTypes);
@@ -72,6 +87,10 @@ private:
     // The picture and the recommended rate of one scene combination.
     void applyScence(const QString &scence, const QString &encoding, const QString &resolution);
     bool isFixedRateMode() const;
+    // The form as a group record under the given number.
+    StructDeviceItem formRecord(int groupNumber) const;
+    void saveEdit();
+    static void selectText(QComboBox *box, const QString &text);
 
     // Resolutions are refilled while disconnected but reconnected before the
     // items go in, so the first item runs OnResolutionChanged.
@@ -87,4 +106,7 @@ private:
     std::unique_ptr<Ui::DeviceEditor> ui;
     int m_iCurrentScence = 0;
     bool m_bAppStarted = false;
+    long long m_editId = 0;
+    int m_editGroupNumber = 0;
+    QPushButton *m_btnCancelEdit = nullptr;
 };

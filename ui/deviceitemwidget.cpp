@@ -234,10 +234,7 @@ DeviceItemWidget::DeviceItemWidget(QWidget *parent, QString deviceType, QString 
 
     m_strDeviceType = deviceType;
     m_strChannelName = channelName;
-    const bool isDvr = deviceType.toUpper() == QLatin1String("DVR");
-    ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
-    ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
-    ui->m_labelChannelGroupName->setText(channelName);
+    setTitle(deviceType, channelName);
 
     ui->m_labelDeviceCounts->setFixedWidth(120);
     ui->m_labelDeviceBitRate->setFixedWidth(120);
@@ -247,6 +244,16 @@ DeviceItemWidget::DeviceItemWidget(QWidget *parent, QString deviceType, QString 
 }
 
 DeviceItemWidget::~DeviceItemWidget() = default;
+
+void DeviceItemWidget::setTitle(const QString &deviceType, const QString &channelName)
+{
+    m_strDeviceType = deviceType;
+    m_strChannelName = channelName;
+    const bool isDvr = deviceType.toUpper() == QLatin1String("DVR");
+    ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
+    ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
+    ui->m_labelChannelGroupName->setText(channelName);
+}
 
 void DeviceItemWidget::setItemData(int count, QString resolution, QString frameRate, double bitrate,
     int itemId, int channelGroupNumber, QString encodeType, QString sceneType)

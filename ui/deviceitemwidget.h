@@ -29,6 +29,8 @@ public:
         int channelGroupNumber, QString encodeType, QString sceneType);
     void updateFrameRate(QString frameRate, double bitrate);
     int getItemId();
+    // The title line after the group was edited: icon and channel name.
+    void setTitle(const QString &deviceType, const QString &channelName);
     void adjustLayout(int width);
 
 signals:

@@ -9,10 +9,12 @@
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
+#include "ui/plansession.h"
 #include "virad/coverwidget.h"
 #include "virad/menu.h"
 #include "virad/windowtitle.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -134,6 +136,9 @@ void OrvaneMainPage::initWidgets()
     m_cover->setObjectName(QStringLiteral("m_coverWidget"));
     m_cover->hide();
     m_cover->lower();
+
+    m_planSession = new PlanSession(this, m_pDeviceEditor, m_pCapacityCalculation, this);
+    initPlanActions();
 }
 
 void OrvaneMainPage::initConnections()
@@ -177,6 +182,17 @@ void OrvaneMainPage::initConnections()
         Qt::AutoConnection);
     connect(this, &OrvaneMainPage::signalGetHelp, m_aboutDialog.get(), &AboutDialog::onGetHelp,
         Qt::AutoConnection);
+
+    // Plans: file, title, editing.
+    connect(m_planSession, &PlanSession::titleChanged, this, &OrvaneMainPage::updateTitle);
+    connect(m_planSession, &PlanSession::signalCover, this, &OrvaneMainPage::enableCover);
+    connect(m_planSession, &PlanSession::signalDiscover, this, &OrvaneMainPage::disableCover);
+    connect(deviceList, &DeviceAddPage::signalEditRequested, this, &OrvaneMainPage::editGroup);
+    connect(editor, &DeviceEditor::signalReplaceDevice, this, &OrvaneMainPage::replaceGroup);
+    connect(deviceList, &DeviceAddPage::SignalDeviceChanged, editor, [editor, deviceList] {
+        if (editor->isEditing() && !deviceList->plan().contains(editor->editedId()))
+            editor->cancelEdit();
+    });
 }
 
 void OrvaneMainPage::resizeAddBoarder() { }
@@ -218,8 +234,13 @@ const QObject *OrvaneMainPage::getDataDisplayPageTime()
 
 void OrvaneMainPage::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F1)
+    if (e->key() == Qt::Key_F1) {
         emit signalGetHelp();
+    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const long long id = m_pCapacityCalculation->getDeviceAddPage()->selectedId();
+        if (id != 0)
+            editGroup(id);
+    }
 }
 
 void OrvaneMainPage::resizeEvent(QResizeEvent *e)
@@ -234,6 +255,14 @@ void OrvaneMainPage::resizeEvent(QResizeEvent *e)
 
 void OrvaneMainPage::closeEvent(QCloseEvent *e)
 {
+    if (m_planSession->needsSaveQuestion()) {
+        if (m_planSession->maySetAside())
+            e->accept();
+        else
+            e->ignore();
+        return;
+    }
+
     enableCover();
 
     NM_Orvane::TipDialog dialog(nullptr);

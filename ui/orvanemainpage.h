@@ -1,5 +1,8 @@
 #pragma once
 
+#include "catalogue/devicerecords.h"
+
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <memory>
@@ -7,6 +10,8 @@
 class AboutDialog;
 class CapacityCalculation;
 class DeviceEditor;
+class PlanSession;
+class QAction;
 class QCloseEvent;
 class QHBoxLayout;
 class QKeyEvent;
@@ -35,10 +40,15 @@ public:
     // Wires the pages to each other; called once after construction.
     void initConnections();
 
+    PlanSession *planSession() const { return m_planSession; }
+
 signals:
     void signalGetHelp();
 
 public slots:
+    // A plan handed over at start or by a second start: the window comes to
+    // the front and opens it after the unsaved-changes question.
+    void openPlanRequested(const QString &path);
     void resizeAddBoarder();
     const QObject *getDeviceEditor();
     const QObject *getScenceSelector();
@@ -60,9 +70,15 @@ private slots:
     void OnBtnSystemMenu();
     void OnMenuHelpClicked();
     void OnMenuUpdateClicked();
+    void editGroup(long long id);
+    void replaceGroup(long long id, const StructDeviceItem &group);
+    void showReport();
+    void updateTitle(const QString &title);
 
 private:
     void initWidgets();
+    void initPlanActions();
+    QAction *addPlanAction(const QString &objectName, const QKeySequence &shortcut);
 
     std::unique_ptr<Ui::OrvaneMainPage> ui;
     QHBoxLayout *m_contentLayout = nullptr;
@@ -75,4 +91,5 @@ private:
     virad::Menu *m_menu = nullptr;
     virad::CoverWidget *m_cover = nullptr;
     bool m_covered = false;
+    PlanSession *m_planSession = nullptr;
 };

@@ -1,0 +1,59 @@
+#include "app/windowstart.h"
+
+#include "app/commandline.h"
+#include "app/startgeometry.h"
+#include "app/toolsapplication.h"
+#include "toolkit/core/datalocations.h"
+#include "ui/orvanemainpage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+
+#include <memory>
+
+namespace apt {
+
+int runWindow(int argc, char *argv[])
+{
+    // No translator is installed yet, so the id is the untranslated name.
+    auto app = std::make_unique<apt::ToolsApplication>(QObject::tr("Orvane"), argc, argv);
+    QCoreApplication::setApplicationName(QObject::tr("Orvane"));
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrune.Orvane"));
+    // Qt's own plug-in lookup (the "CommonStyle" style among it) also searches
+    // the program's plug-in folder: "plugins" beside it, or the installed one.
+    QCoreApplication::addLibraryPath(QDir::toNativeSeparators(MovraGUIToolkit::DataLocations::pluginFolder()));
+
+    // Only a start with a plan talks to a running Orvane; without one the
+    // start steps below say that it runs, as always.
+    const QString plan = CommandLine::planArgument(QCoreApplication::arguments());
+    const QString planPath = plan.isEmpty() ? QString() : QFileInfo(plan).absoluteFilePath();
+    if (!planPath.isEmpty() && app->isRunning() && app->sendMessage(planPath)) {
+        app.reset();
+        return 0;
+    }
+
+    if (!app->startCheck()) {
+        QCoreApplication::exit(0);
+        app.reset();
+        return -1;
+    }
+
+    auto window = std::make_unique<OrvaneMainPage>(nullptr);
+    window->initConnections();
+    QObject::connect(app.get(), &SharedTools::QtSingleApplication::messageReceived, window.get(),
+        &OrvaneMainPage::openPlanRequested);
+
+    apt::placeAtStart(window.get());
+
+    window->show();
+    if (!planPath.isEmpty())
+        window->openPlanRequested(planPath);
+    const int result = QApplication::exec();
+    window.reset();
+    app.reset();
+    return result;
+}
+
+} // namespace apt

@@ -1,0 +1,139 @@
+#include "plan/planfile.h"
+
+#include "plan/planjson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+const char FormatName[] = "orvane-plan";
+
+} // namespace
+
+PlanReadResult PlanFile::read(const QByteArray &bytes)
+{
+    PlanReadResult result;
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        result.error = tr("The file is not a plan: it is not valid JSON (%1 at byte %2).")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset);
+        return result;
+    }
+    const QJsonObject root = json.object();
+    if (!json.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(FormatName)) {
+        result.error = tr("The file is not an Orvane plan.");
+        return result;
+    }
+    const QJsonValue version = root.value(QLatin1String("version"));
+    int versionNumber = 0;
+    if (!PlanJson::wholeNumber(version, 1, 1000000, &versionNumber)) {
+        result.error = tr("The plan has no valid version number.");
+        return result;
+    }
+    if (versionNumber > Version) {
+        result.error
+            = tr("The plan was written by a newer Orvane (file version %1; this version reads up to %2).")
+                  .arg(versionNumber)
+                  .arg(Version);
+        return result;
+    }
+
+    PlanDocument document;
+    const QString standard = root.value(QLatin1String("frameStandard")).toString();
+    if (standard == QLatin1String("PAL")) {
+        document.frameStandard = FrameStandard::Pal;
+    } else if (standard == QLatin1String("NTSC")) {
+        document.frameStandard = FrameStandard::Ntsc;
+    } else {
+        result.error = tr("The frame standard must be PAL or NTSC.");
+        return result;
+    }
+
+    const QJsonValue groups = root.value(QLatin1String("groups"));
+    if (!groups.isArray()) {
+        result.error = tr("The plan has no list of groups.");
+        return result;
+    }
+    const QJsonArray list = groups.toArray();
+    document.groups.reserve(list.size());
+    for (int index = 0; index < list.size(); ++index) {
+        StructDeviceItem group;
+        QString problem;
+        if (!PlanJson::readGroup(list.at(index), index + 1, &group, &problem)) {
+            result.error = tr("Group %1: %2").arg(index + 1).arg(problem);
+            return result;
+        }
+        document.groups.append(group);
+    }
+
+    QString problem;
+    if (!PlanJson::readInputs(root, &document.inputs, &problem)) {
+        result.error = problem;
+        return result;
+    }
+
+    result.ok = true;
+    result.document = document;
+    return result;
+}
+
+QByteArray PlanFile::write(const PlanDocument &document)
+{
+    QJsonObject root;
+    root.insert(QLatin1String("format"), QLatin1String(FormatName));
+    root.insert(QLatin1String("version"), Version);
+    root.insert(QLatin1String("frameStandard"),
+        document.frameStandard == FrameStandard::Pal ? QLatin1String("PAL") : QLatin1String("NTSC"));
+    QJsonArray groups;
+    for (const StructDeviceItem &group : document.groups)
+        groups.append(PlanJson::groupObject(group));
+    root.insert(QLatin1String("groups"), groups);
+    PlanJson::writeInputs(document.inputs, &root);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+PlanReadResult PlanFile::load(const QString &path)
+{
+    PlanReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error
+            = tr("The file %1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return result;
+    }
+    if (file.size() > SizeLimit) {
+        result.error = tr("The file %1 is too large to be a plan.").arg(QFileInfo(path).fileName());
+        return result;
+    }
+    return read(file.readAll());
+}
+
+bool PlanFile::save(const QString &path, const PlanDocument &document, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = write(document);
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

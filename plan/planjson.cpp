@@ -1,0 +1,225 @@
+#include "plan/planjson.h"
+
+#include "plan/plandocument.h"
+
+#include <cmath>
+
+namespace {
+
+QString text(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+bool PlanJson::wholeNumber(const QJsonValue &value, int low, int high, int *out)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (!(number >= low && number <= high) || std::trunc(number) != number)
+        return false;
+    *out = static_cast<int>(number);
+    return true;
+}
+
+QJsonValue PlanJson::frameRateValue(const QString &text)
+{
+    bool whole = false;
+    const int number = text.toInt(&whole, 10);
+    if (whole)
+        return number;
+    return text;
+}
+
+bool PlanJson::frameRateText(const QJsonValue &value, QString *text)
+{
+    if (value.isDouble()) {
+        const double rate = value.toDouble();
+        if (!(rate > 0.0 && rate <= 1000.0))
+            return false;
+        if (std::trunc(rate) == rate) {
+            *text = QString::number(static_cast<int>(rate));
+        } else if (std::trunc(1.0 / rate) == 1.0 / rate) {
+            *text = QStringLiteral("1/") + QString::number(static_cast<int>(1.0 / rate));
+        } else {
+            *text = QString::number(rate);
+        }
+        return true;
+    }
+    const QString rate = value.toString().trimmed();
+    bool ok = false;
+    if (rate.startsWith(QLatin1String("1/"))) {
+        const int divisor = rate.mid(2).toInt(&ok, 10);
+        ok = ok && divisor > 0;
+    } else {
+        const double number = rate.toDouble(&ok);
+        ok = ok && number > 0.0 && number <= 1000.0;
+    }
+    if (ok)
+        *text = rate;
+    return ok;
+}
+
+QJsonObject PlanJson::groupObject(const StructDeviceItem &group)
+{
+    const bool variable = !group.strScenceName.isEmpty();
+    QJsonObject object;
+    object.insert(QLatin1String("name"), PlanDocument::baseName(group));
+    object.insert(QLatin1String("channels"), group.iChannelCounts);
+    object.insert(QLatin1String("deviceType"), group.strDeviceType);
+    object.insert(
+        QLatin1String("bitrateType"), variable ? QLatin1String("variable") : QLatin1String("fixed"));
+    object.insert(QLatin1String("resolution"), group.strResolution);
+    object.insert(QLatin1String("frameRate"), variable ? QJsonValue() : frameRateValue(group.strFrameRate));
+    object.insert(QLatin1String("encoding"), group.strEncodeType);
+    object.insert(QLatin1String("scene"), group.strScenceName);
+    object.insert(QLatin1String("bitrateKbps"), group.dBitrate);
+    return object;
+}
+
+bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceItem *group, QString *problem)
+{
+    if (!value.isObject()) {
+        *problem = tr("the entry is not a group");
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    StructDeviceItem item;
+    const QString name = text(object, "name");
+    if (name.trimmed().isEmpty()) {
+        *problem = tr("the group has no name");
+        return false;
+    }
+    if (!wholeNumber(object.value(QLatin1String("channels")), 1, ChannelLimit, &item.iChannelCounts)) {
+        *problem = tr("channels must be a whole number from 1 to %1").arg(ChannelLimit);
+        return false;
+    }
+    item.strDeviceType = text(object, "deviceType");
+    if (item.strDeviceType != QLatin1String("IPC") && item.strDeviceType != QLatin1String("DVR")) {
+        *problem = tr("deviceType must be IPC or DVR");
+        return false;
+    }
+    const QString bitrateType = text(object, "bitrateType");
+    const bool variable = bitrateType == QLatin1String("variable");
+    if (!variable && bitrateType != QLatin1String("fixed")) {
+        *problem = tr("bitrateType must be fixed or variable");
+        return false;
+    }
+    item.strResolution = text(object, "resolution");
+    if (item.strResolution.isEmpty()) {
+        *problem = tr("the group has no resolution");
+        return false;
+    }
+    item.strEncodeType = text(object, "encoding");
+    if (item.strEncodeType.isEmpty()) {
+        *problem = tr("the group has no encoding");
+        return false;
+    }
+    if (variable) {
+        item.strScenceName = text(object, "scene");
+        if (item.strScenceName.isEmpty()) {
+            *problem = tr("a variable-rate group must name its scene");
+            return false;
+        }
+    } else if (!frameRateText(object.value(QLatin1String("frameRate")), &item.strFrameRate)) {
+        *problem = tr("a fixed-rate group needs a frame rate above 0");
+        return false;
+    }
+    const QJsonValue rate = object.value(QLatin1String("bitrateKbps"));
+    item.dBitrate = rate.toDouble();
+    if (!rate.isDouble() || !(item.dBitrate > 0.0 && item.dBitrate <= RateLimitKbps)) {
+        *problem = tr("bitrateKbps must be a rate above 0");
+        return false;
+    }
+    item.iChannelGroupNumber = groupNumber;
+    item.strChannelName = PlanDocument::channelName(name, groupNumber);
+    *group = item;
+    return true;
+}
+
+void PlanJson::writeInputs(const PlanInputs &inputs, QJsonObject *root)
+{
+    QJsonObject time;
+    time.insert(QLatin1String("diskSize"), inputs.diskSize);
+    time.insert(QLatin1String("unit"),
+        inputs.diskUnit == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
+    time.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
+    root->insert(QLatin1String("timePage"), time);
+
+    QJsonObject size;
+    size.insert(QLatin1String("retention"), inputs.retention);
+    const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
+        : inputs.retentionUnit == RetentionUnit::Week             ? "WEEK"
+                                                                  : "MONTH";
+    size.insert(QLatin1String("unit"), QLatin1String(unit));
+    size.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
+    root->insert(QLatin1String("sizePage"), size);
+
+    root->insert(QLatin1String("shownPage"),
+        inputs.shownPage == PlanInputs::Page::Time ? QLatin1String("time") : QLatin1String("size"));
+}
+
+bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem)
+{
+    PlanInputs read;
+    const QJsonValue timeValue = root.value(QLatin1String("timePage"));
+    if (!timeValue.isUndefined()) {
+        const QJsonObject time = timeValue.toObject();
+        const QString unit = text(time, "unit");
+        if (!timeValue.isObject()
+            || !wholeNumber(
+                time.value(QLatin1String("diskSize")), 0, PlanInputs::DiskSizeLimit, &read.diskSize)) {
+            *problem = tr("timePage: diskSize must be a whole number from 0 to %1.")
+                           .arg(PlanInputs::DiskSizeLimit);
+            return false;
+        }
+        if (unit != QLatin1String("TB") && unit != QLatin1String("GB")) {
+            *problem = tr("timePage: unit must be TB or GB.");
+            return false;
+        }
+        read.diskUnit = unit == QLatin1String("TB") ? CapacityUnit::TB : CapacityUnit::GB;
+        if (!wholeNumber(time.value(QLatin1String("dailyHours")), 0, PlanInputs::DailyHoursLimit,
+                &read.timeDailyHours)) {
+            *problem = tr("timePage: dailyHours must be a whole number from 0 to 24.");
+            return false;
+        }
+    }
+    const QJsonValue sizeValue = root.value(QLatin1String("sizePage"));
+    if (!sizeValue.isUndefined()) {
+        const QJsonObject size = sizeValue.toObject();
+        const QString unit = text(size, "unit");
+        if (!sizeValue.isObject()
+            || !wholeNumber(
+                size.value(QLatin1String("retention")), 0, PlanInputs::RetentionLimit, &read.retention)) {
+            *problem = tr("sizePage: retention must be a whole number from 0 to %1.")
+                           .arg(PlanInputs::RetentionLimit);
+            return false;
+        }
+        if (unit == QLatin1String("DAY")) {
+            read.retentionUnit = RetentionUnit::Day;
+        } else if (unit == QLatin1String("WEEK")) {
+            read.retentionUnit = RetentionUnit::Week;
+        } else if (unit == QLatin1String("MONTH")) {
+            read.retentionUnit = RetentionUnit::Month;
+        } else {
+            *problem = tr("sizePage: unit must be DAY, WEEK or MONTH.");
+            return false;
+        }
+        if (!wholeNumber(size.value(QLatin1String("dailyHours")), 0, PlanInputs::DailyHoursLimit,
+                &read.sizeDailyHours)) {
+            *problem = tr("sizePage: dailyHours must be a whole number from 0 to 24.");
+            return false;
+        }
+    }
+    const QJsonValue shown = root.value(QLatin1String("shownPage"));
+    if (shown == QJsonValue(QLatin1String("size"))) {
+        read.shownPage = PlanInputs::Page::Size;
+    } else if (!shown.isUndefined() && shown != QJsonValue(QLatin1String("time"))) {
+        *problem = tr("shownPage must be time or size.");
+        return false;
+    }
+    *inputs = read;
+    return true;
+}

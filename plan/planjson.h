@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogue/devicerecords.h"
+#include "plan/planinputs.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// The pieces of the plan file: one group, the calculator inputs, and the
+// value checks. Each reader says what is wrong in a short phrase.
+class PlanJson
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanJson)
+public:
+    // The device editor's own limits.
+    static constexpr int ChannelLimit = 1024;
+    static constexpr double RateLimitKbps = 10000000.0;
+
+    // A JSON number that is a whole number from low to high.
+    static bool wholeNumber(const QJsonValue &value, int low, int high, int *out);
+
+    static QJsonObject groupObject(const StructDeviceItem &group);
+    // The group gets number groupNumber and its channel name from it.
+    static bool readGroup(
+        const QJsonValue &value, int groupNumber, StructDeviceItem *group, QString *problem);
+
+    static void writeInputs(const PlanInputs &inputs, QJsonObject *root);
+    // Missing page objects keep the defaults; present ones must be whole.
+    static bool readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem);
+
+    // Frame-rate texts as the catalogue lists them: "25", "1/2".
+    static QJsonValue frameRateValue(const QString &text);
+    static bool frameRateText(const QJsonValue &value, QString *text);
+};

@@ -1,0 +1,50 @@
+#include "plan/plansummary.h"
+
+#include <QJsonDocument>
+
+QJsonObject PlanSummary::summary(const PlanDocument &document)
+{
+    const double totalKbps = document.totalKbps();
+    const PlanInputs &inputs = document.inputs;
+
+    const TimeResult time = inputs.timeResult(totalKbps);
+    QJsonObject timePage;
+    timePage.insert(QLatin1String("diskSize"), inputs.diskSize);
+    timePage.insert(QLatin1String("unit"),
+        inputs.diskUnit == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
+    timePage.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
+    timePage.insert(QLatin1String("days"), time.day);
+    timePage.insert(QLatin1String("weeks"), time.week);
+    timePage.insert(QLatin1String("months"), time.month);
+    timePage.insert(QLatin1String("exactDays"), time.exactDays);
+
+    const SizeResult size = inputs.sizeResult(totalKbps);
+    QJsonObject sizePage;
+    sizePage.insert(QLatin1String("retention"), inputs.retention);
+    const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
+        : inputs.retentionUnit == RetentionUnit::Week             ? "WEEK"
+                                                                  : "MONTH";
+    sizePage.insert(QLatin1String("unit"), QLatin1String(unit));
+    sizePage.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
+    sizePage.insert(QLatin1String("value"), size.size);
+    sizePage.insert(QLatin1String("valueUnit"), size.unit);
+    sizePage.insert(QLatin1String("exactGB"), size.exactGB);
+
+    QJsonObject result;
+    result.insert(QLatin1String("channels"), document.totalChannels());
+    result.insert(QLatin1String("totalKbps"), totalKbps);
+    result.insert(QLatin1String("totalMbps"), totalKbps / 1000.0);
+    result.insert(QLatin1String("time"), timePage);
+    result.insert(QLatin1String("size"), sizePage);
+    return result;
+}
+
+QByteArray PlanSummary::toJson(const PlanDocument &document)
+{
+    return QJsonDocument(summary(document)).toJson(QJsonDocument::Compact);
+}
+
+QString PlanSummary::mbpsText(double kbps)
+{
+    return QString::number(kbps / 1000.0, 'f', 2);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "plan/plandocument.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The figures of a plan as one JSON object, for scripts and quotes: totals,
+// and both calculator pages with the texts the window shows and the exact
+// values behind them.
+class PlanSummary
+{
+public:
+    static QJsonObject summary(const PlanDocument &document);
+    // One line of compact JSON.
+    static QByteArray toJson(const PlanDocument &document);
+
+    // Megabits per second for a total in kbps (1 Mbps = 1000 kbps), two
+    // decimals, as the window and the report write it.
+    static QString mbpsText(double kbps);
+};

@@ -1,0 +1,317 @@
+#include "plan/plancsv.h"
+#include "plan/planfile.h"
+#include "plan/plansummary.h"
+
+#include <QtTest>
+
+namespace {
+
+StructDeviceItem group(int number, const QString &name, const QString &kind, int channels, double kbps,
+    const QString &frameRate, const QString &scene = QString())
+{
+    StructDeviceItem item;
+    item.iChannelGroupNumber = number;
+    item.strChannelName = PlanDocument::channelName(name, number);
+    item.strDeviceType = kind;
+    item.iChannelCounts = channels;
+    item.dBitrate = kbps;
+    item.strFrameRate = scene.isEmpty() ? frameRate : QString();
+    item.strResolution = QStringLiteral("1080P");
+    item.strEncodeType = QStringLiteral("H.265");
+    item.strScenceName = scene;
+    return item;
+}
+
+PlanDocument sampleDocument()
+{
+    PlanDocument document;
+    document.frameStandard = FrameStandard::Ntsc;
+    document.groups = { group(1, QStringLiteral("Entrance"), "IPC", 16, 4096, "30"),
+        group(2, QString::fromUtf8("停车场, \"北\""), "DVR", 4, 1536.25, "1/4"),
+        group(3, QString::fromUtf8("大厅"), "IPC", 2, 2048, QString(), QString::fromUtf8("室内")),
+        group(4, QStringLiteral("Gate(7)"), "IPC", 1, 0.5, "60") };
+    document.inputs.diskSize = 16;
+    document.inputs.diskUnit = CapacityUnit::GB;
+    document.inputs.timeDailyHours = 12;
+    document.inputs.retention = 3;
+    document.inputs.retentionUnit = RetentionUnit::Month;
+    document.inputs.sizeDailyHours = 8;
+    document.inputs.shownPage = PlanInputs::Page::Size;
+    return document;
+}
+
+void compareGroups(const StructDeviceItem &actual, const StructDeviceItem &expected)
+{
+    QCOMPARE(actual.strChannelName, expected.strChannelName);
+    QCOMPARE(actual.iChannelGroupNumber, expected.iChannelGroupNumber);
+    QCOMPARE(actual.strDeviceType, expected.strDeviceType);
+    QCOMPARE(actual.iChannelCounts, expected.iChannelCounts);
+    QCOMPARE(actual.dBitrate, expected.dBitrate);
+    QCOMPARE(actual.strFrameRate, expected.strFrameRate);
+    QCOMPARE(actual.strResolution, expected.strResolution);
+    QCOMPARE(actual.strEncodeType, expected.strEncodeType);
+    QCOMPARE(actual.strScenceName, expected.strScenceName);
+}
+
+// A plan file of two groups whose second has field `key` replaced by `value`
+// (a JSON text), or removed when value is null.
+QByteArray planWithGroupField(const QString &key, const QString &value)
+{
+    const QJsonObject first { { "name", "Entrance" }, { "channels", 16 }, { "deviceType", "IPC" },
+        { "bitrateType", "fixed" }, { "resolution", "1080P" }, { "frameRate", 25 }, { "encoding", "H.264" },
+        { "scene", "" }, { "bitrateKbps", 4096 } };
+    QJsonObject second = first;
+    second.remove(key);
+    QByteArray secondText = QJsonDocument(second).toJson(QJsonDocument::Compact);
+    if (!value.isNull()) {
+        secondText.chop(1);
+        secondText += ",\"" + key.toUtf8() + "\":" + value.toUtf8() + "}";
+    }
+    return R"({"format": "orvane-plan", "version": 1, "frameStandard": "PAL", "groups": [)"
+        + QJsonDocument(first).toJson(QJsonDocument::Compact) + "," + secondText + "]}";
+}
+
+QVector<QStringList> parseCsv(const QString &text)
+{
+    QVector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row.append(cell);
+            cell.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            row.append(cell);
+            rows.append(row);
+            row.clear();
+            cell.clear();
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+// The plan file, its summary and its CSV, as pure functions of their input.
+class tst_PlanFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip();
+    void readsTheDocumentedExample();
+    void ignoresUnknownKeysAndKeepsDefaults();
+    void refused_data();
+    void refused();
+    void saveFailureKeepsOldFile();
+    void csvParsesBack();
+    void summaryFigures();
+};
+
+void tst_PlanFile::roundTrip()
+{
+    const PlanDocument document = sampleDocument();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8("方案.orvane"));
+    QString error;
+    QVERIFY(PlanFile::save(path, document, &error));
+
+    const PlanReadResult read = PlanFile::load(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.frameStandard, document.frameStandard);
+    QCOMPARE(read.document.inputs, document.inputs);
+    QCOMPARE(read.document.groups.size(), document.groups.size());
+    for (int i = 0; i < document.groups.size(); ++i)
+        compareGroups(read.document.groups.at(i), document.groups.at(i));
+    // Written again, the bytes are the same.
+    QCOMPARE(PlanFile::write(read.document), PlanFile::write(document));
+}
+
+void tst_PlanFile::readsTheDocumentedExample()
+{
+    const QByteArray text = R"({"format": "orvane-plan", "version": 1, "frameStandard": "PAL",
+        "groups": [{"name": "Entrance", "channels": 16, "deviceType": "IPC", "bitrateType": "fixed",
+                    "resolution": "1080P", "frameRate": 25, "encoding": "H.264", "scene": "",
+                    "bitrateKbps": 4096}],
+        "timePage": {"diskSize": 16, "unit": "TB", "dailyHours": 24},
+        "sizePage": {"retention": 1, "unit": "MONTH", "dailyHours": 24},
+        "shownPage": "time"})";
+    const PlanReadResult read = PlanFile::read(text);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.groups.size(), 1);
+    const StructDeviceItem &entrance = read.document.groups.first();
+    QCOMPARE(entrance.strChannelName, QStringLiteral("Entrance(1)"));
+    QCOMPARE(entrance.strFrameRate, QStringLiteral("25"));
+    QCOMPARE(entrance.dBitrate, 4096.0);
+    QCOMPARE(read.document.inputs.diskSize, 16);
+    QCOMPARE(read.document.inputs.retentionUnit, RetentionUnit::Month);
+    QCOMPARE(read.document.inputs.shownPage, PlanInputs::Page::Time);
+}
+
+void tst_PlanFile::ignoresUnknownKeysAndKeepsDefaults()
+{
+    const QByteArray text = R"({"format": "orvane-plan", "version": 1, "frameStandard": "NTSC",
+        "groups": [], "driveArray": {"disks": 8}, "comment": "later keys"})";
+    const PlanReadResult read = PlanFile::read(text);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY(read.document.groups.isEmpty());
+    QCOMPARE(read.document.inputs, PlanInputs());
+}
+
+void tst_PlanFile::refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not valid JSON";
+    QTest::newRow("empty file") << QByteArray() << "not valid JSON";
+    QTest::newRow("a JSON array") << QByteArray("[1, 2]") << "not an Orvane plan";
+    QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})")
+                                    << "not an Orvane plan";
+    QTest::newRow("newer version") << QByteArray(R"({"format": "orvane-plan", "version": 2, "groups": []})")
+                                   << "newer Orvane (file version 2";
+    QTest::newRow("version as text") << QByteArray(R"({"format": "orvane-plan", "version": "1"})")
+                                     << "no valid version";
+    QTest::newRow("no frame standard")
+        << QByteArray(R"({"format": "orvane-plan", "version": 1, "groups": []})") << "PAL or NTSC";
+    QTest::newRow("no groups") << QByteArray(
+        R"({"format": "orvane-plan", "version": 1, "frameStandard": "PAL"})")
+                               << "no list of groups";
+    QTest::newRow("group 2 without name")
+        << planWithGroupField("name", QString()) << "Group 2: the group has no name";
+    QTest::newRow("group 2 empty name")
+        << planWithGroupField("name", "\" \"") << "Group 2: the group has no name";
+    QTest::newRow("0 channels") << planWithGroupField("channels", "0") << "Group 2: channels must be";
+    QTest::newRow("1.5 channels") << planWithGroupField("channels", "1.5") << "Group 2: channels must be";
+    QTest::newRow("channels as text")
+        << planWithGroupField("channels", "\"4\"") << "Group 2: channels must be";
+    QTest::newRow("rate 0") << planWithGroupField("bitrateKbps", "0") << "Group 2: bitrateKbps";
+    QTest::newRow("rate -1") << planWithGroupField("bitrateKbps", "-1") << "Group 2: bitrateKbps";
+    QTest::newRow("device type NVR") << planWithGroupField("deviceType", "\"NVR\"") << "Group 2: deviceType";
+    QTest::newRow("bitrate type") << planWithGroupField("bitrateType", "\"average\"")
+                                  << "Group 2: bitrateType";
+    QTest::newRow("variable without scene") << planWithGroupField("bitrateType", "\"variable\"")
+                                            << "Group 2: a variable-rate group must name its scene";
+    QTest::newRow("fixed without frame rate")
+        << planWithGroupField("frameRate", QString()) << "Group 2: a fixed-rate group needs a frame rate";
+    QTest::newRow("no resolution") << planWithGroupField("resolution", "\"\"")
+                                   << "Group 2: the group has no resolution";
+
+    const QByteArray head
+        = R"({"format": "orvane-plan", "version": 1, "frameStandard": "PAL", "groups": [], )";
+    QTest::newRow("disk unit PB") << head + R"("timePage": {"diskSize": 4, "unit": "PB", "dailyHours": 24}})"
+                                  << "timePage: unit";
+    QTest::newRow("disk size above 50000")
+        << head + R"("timePage": {"diskSize": 50001, "unit": "TB", "dailyHours": 24}})"
+        << "timePage: diskSize";
+    QTest::newRow("25 hours a day") << head
+            + R"("timePage": {"diskSize": 4, "unit": "TB", "dailyHours": 25}})"
+                                    << "timePage: dailyHours";
+    QTest::newRow("retention unit YEAR")
+        << head + R"("sizePage": {"retention": 1, "unit": "YEAR", "dailyHours": 24}})"
+        << "sizePage: unit";
+    QTest::newRow("retention 366") << head
+            + R"("sizePage": {"retention": 366, "unit": "DAY", "dailyHours": 24}})"
+                                   << "sizePage: retention";
+    QTest::newRow("shown page") << head + R"("shownPage": "both"})"
+                                << "shownPage";
+}
+
+void tst_PlanFile::refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const PlanReadResult read = PlanFile::read(bytes);
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(message), qPrintable(read.error));
+    QVERIFY(read.document.groups.isEmpty());
+}
+
+void tst_PlanFile::saveFailureKeepsOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.orvane");
+    QString error;
+    QVERIFY(PlanFile::save(path, sampleDocument(), &error));
+    const QByteArray before = PlanFile::write(sampleDocument());
+
+    // A folder that cannot take the temporary file: the save fails and says why.
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    PlanDocument other;
+    const bool saved = PlanFile::save(path, other, &error);
+    QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (saved)
+        QSKIP("running with rights that ignore folder permissions");
+    QVERIFY(!error.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void tst_PlanFile::csvParsesBack()
+{
+    const PlanDocument document = sampleDocument();
+    const QByteArray bytes = PlanCsv::write(document);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
+    QCOMPARE(rows.size(), document.groups.size() + 2);
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), 11);
+    QCOMPARE(rows.at(2).at(1), QString::fromUtf8("停车场, \"北\""));
+    QCOMPARE(rows.at(2).at(9), QStringLiteral("1536.25"));
+    QCOMPARE(rows.at(3).at(1), QString::fromUtf8("大厅"));
+    QCOMPARE(rows.at(3).at(8), QString::fromUtf8("室内"));
+    QCOMPARE(rows.at(4).at(1), QStringLiteral("Gate(7)"));
+    // 16 x 4096 + 4 x 1536.25 + 2 x 2048 + 0.5 kbps.
+    QCOMPARE(rows.last().at(0), QStringLiteral("Total"));
+    QCOMPARE(rows.last().at(3), QStringLiteral("23"));
+    QCOMPARE(rows.last().at(10), QStringLiteral("75.78"));
+}
+
+void tst_PlanFile::summaryFigures()
+{
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", 4, 1024, "25"), group(2, "B", "IPC", 2, 2048, "25") };
+    document.inputs.diskSize = 4;
+    document.inputs.diskUnit = CapacityUnit::TB;
+    document.inputs.retention = 1;
+    document.inputs.retentionUnit = RetentionUnit::Week;
+    const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(document)).object();
+    QCOMPARE(summary.value("channels").toInt(), 6);
+    QCOMPARE(summary.value("totalKbps").toDouble(), 8192.0);
+    QCOMPARE(summary.value("totalMbps").toDouble(), 8.192);
+
+    const TimeResult time = StorageResults::recordTime(8192.0, 4000.0, 24);
+    const QJsonObject timePage = summary.value("time").toObject();
+    QCOMPARE(timePage.value("days").toString(), time.day);
+    QCOMPARE(timePage.value("weeks").toString(), time.week);
+    QCOMPARE(timePage.value("months").toString(), time.month);
+    QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
+    QCOMPARE(timePage.value("unit").toString(), QStringLiteral("TB"));
+
+    const SizeResult size = StorageResults::diskSize(8192.0, 7 * 24);
+    const QJsonObject sizePage = summary.value("size").toObject();
+    QCOMPARE(sizePage.value("value").toString(), size.size);
+    QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
+    QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
+    QCOMPARE(sizePage.value("unit").toString(), QStringLiteral("WEEK"));
+}
+
+QTEST_GUILESS_MAIN(tst_PlanFile)
+#include "tst_planfile.moc"
