@@ -47,6 +47,14 @@ void loadLanguage()
     LanaguageManager::instance();
 }
 
+// Standard error carries only the one line about the plan; Qt's own notes
+// (about the session, fonts) would break a script that reads it.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printLine(stderr, message);
+}
+
 } // namespace
 
 bool CommandLine::isCommand(int argc, char **argv)
@@ -90,6 +98,7 @@ int CommandLine::run(int argc, char **argv)
 {
     const QString command = QString::fromLocal8Bit(argv[1]);
     const bool pdf = command == QLatin1String("--export-pdf");
+    qInstallMessageHandler(quietMessages);
     // Only the report needs fonts and a paint device; nothing here may need
     // a display.
     std::unique_ptr<QCoreApplication> app;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,22 +35,34 @@ int runWindow(int argc, char *argv[])
         return 0;
     }
 
+    // A plan handed over while this start still asks its questions waits for
+    // the window.
+    std::unique_ptr<OrvaneMainPage> window;
+    QStringList pending;
+    QObject::connect(app.get(), &SharedTools::QtSingleApplication::messageReceived, app.get(),
+        [&window, &pending](const QString &path) {
+            if (window)
+                window->openPlanRequested(path);
+            else
+                pending.append(path);
+        });
+
     if (!app->startCheck()) {
         QCoreApplication::exit(0);
         app.reset();
         return -1;
     }
 
-    auto window = std::make_unique<OrvaneMainPage>(nullptr);
+    window = std::make_unique<OrvaneMainPage>(nullptr);
     window->initConnections();
-    QObject::connect(app.get(), &SharedTools::QtSingleApplication::messageReceived, window.get(),
-        &OrvaneMainPage::openPlanRequested);
 
     apt::placeAtStart(window.get());
 
     window->show();
     if (!planPath.isEmpty())
-        window->openPlanRequested(planPath);
+        pending.prepend(planPath);
+    for (const QString &path : qAsConst(pending))
+        window->openPlanRequested(path);
     const int result = QApplication::exec();
     window.reset();
     app.reset();

@@ -138,6 +138,7 @@ bool PlanReport::writePdf(
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temporary);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
     print(document, planPath, &printer);
     QFile written(temporary);
     if (!folder.isValid() || !written.open(QIODevice::ReadOnly)) {

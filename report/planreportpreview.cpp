@@ -11,6 +11,7 @@ void PlanReportPreview::show(QWidget *window, const PlanDocument &document, cons
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(&printer, window);
     dialog.setObjectName(QStringLiteral("PlanReportPreview"));
     dialog.setWindowTitle(PlanReport::tr("Report"));

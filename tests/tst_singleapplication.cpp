@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -40,6 +41,35 @@ int runInstance(int argc, char *argv[])
     return 0;
 }
 
+// --serve <id>: a primary instance that prints "primary", then the first
+// message it receives, and ends. --send <id> <text>: prints "sent" when the
+// running instance confirmed the text, "failed" otherwise.
+int runMessenger(int argc, char *argv[])
+{
+    const bool serve = qstrcmp(argv[1], "--serve") == 0;
+    const QString id = QString::fromLocal8Bit(argv[2]);
+    const QString text = argc > 3 ? QString::fromUtf8(argv[3]) : QString();
+    SharedTools::QtSingleApplication app(id, argc, argv);
+    if (!serve) {
+        std::fputs(app.isRunning() && app.sendMessage(text) ? "sent\n" : "failed\n", stdout);
+        return 0;
+    }
+    if (app.isRunning()) {
+        std::fputs("running\n", stdout);
+        return 0;
+    }
+    std::fputs("primary\n", stdout);
+    std::fflush(stdout);
+    QObject::connect(
+        &app, &SharedTools::QtSingleApplication::messageReceived, &app, [](const QString &message) {
+            const QByteArray line = QByteArray("message:") + message.toUtf8() + "\n";
+            std::fputs(line.constData(), stdout);
+            QCoreApplication::quit();
+        });
+    QTimer::singleShot(20000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 // Where the instance files of this user live (see QtSingleApplication).
 QString instanceFolder()
 {
@@ -62,6 +92,8 @@ private slots:
     void otherIdIsIndependent();
     void simultaneousStartsElectOne();
     void otherUserHasOwnInstance();
+    void messageReachesRunningInstance();
+    void messageWithoutInstanceFails();
 
 private:
     QString check(const QString &id);
@@ -224,8 +256,38 @@ void tst_SingleApplication::otherUserHasOwnInstance()
 #endif
 }
 
+void tst_SingleApplication::messageReachesRunningInstance()
+{
+    QProcess server;
+    server.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--serve"), m_id });
+    QVERIFY(server.waitForStarted(10000));
+    while (!server.canReadLine())
+        QVERIFY(server.waitForReadyRead(20000));
+    QCOMPARE(server.readLine().trimmed(), QByteArray("primary"));
+
+    const QString path = QString::fromUtf8("/plans/入口 plan.orvane");
+    QProcess sender;
+    sender.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--send"), m_id, path });
+    QVERIFY(sender.waitForFinished(20000));
+    QCOMPARE(QString::fromLatin1(sender.readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
+
+    QVERIFY(server.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(server.readAllStandardOutput()).trimmed(), QStringLiteral("message:") + path);
+}
+
+void tst_SingleApplication::messageWithoutInstanceFails()
+{
+    QProcess sender;
+    sender.start(
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--send"), m_id, QStringLiteral("x") });
+    QVERIFY(sender.waitForFinished(20000));
+    QCOMPARE(QString::fromLatin1(sender.readAllStandardOutput()).trimmed(), QStringLiteral("failed"));
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && (qstrcmp(argv[1], "--serve") == 0 || qstrcmp(argv[1], "--send") == 0))
+        return runMessenger(argc, argv);
     if (argc == 3 && (qstrcmp(argv[1], "--hold") == 0 || qstrcmp(argv[1], "--check") == 0))
         return runInstance(argc, argv);
     QCoreApplication app(argc, argv);

@@ -15,6 +15,7 @@
 #include "virad/windowtitle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -236,7 +237,10 @@ void OrvaneMainPage::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
         emit signalGetHelp();
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && !m_pDeviceEditor->isAncestorOf(QApplication::focusWidget())) {
+        // Enter in the editor's fields adds or saves there; only elsewhere it
+        // opens the selected card.
         const long long id = m_pCapacityCalculation->getDeviceAddPage()->selectedId();
         if (id != 0)
             editGroup(id);

@@ -1,0 +1,272 @@
+#include "calc/datacalculatorpage.h"
+#include "dialogs/savechangesdialog.h"
+#include "plan/planfile.h"
+#include "plan/plansummary.h"
+#include "tests/modaldialogs.h"
+#include "toolkit/core/targetpath.h"
+#include "ui/capacitycalculation.h"
+#include "ui/deviceaddpage.h"
+#include "ui/deviceeditor.h"
+#include "ui/orvanemainpage.h"
+#include "ui/plansession.h"
+#include "virad/basedialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+StructDeviceItem group(int number, const QString &name, const QString &kind, int channels, double kbps,
+    const QString &frameRate, const QString &scene = QString())
+{
+    StructDeviceItem item;
+    item.iChannelGroupNumber = number;
+    item.strChannelName = PlanDocument::channelName(name, number);
+    item.strDeviceType = kind;
+    item.iChannelCounts = channels;
+    item.dBitrate = kbps;
+    item.strFrameRate = scene.isEmpty() ? frameRate : QString();
+    item.strResolution = number % 2 ? QStringLiteral("1080P") : QStringLiteral("720P");
+    item.strEncodeType = number % 3 ? QStringLiteral("H.264") : QStringLiteral("H.265");
+    item.strScenceName = scene;
+    return item;
+}
+
+// Sixteen groups of both kinds, both rate types, several frame rates.
+PlanDocument sixteenGroups()
+{
+    PlanDocument document;
+    const QStringList rates { "25", "12", "1/2", "50" };
+    for (int number = 1; number <= 16; ++number) {
+        const QString kind = number % 4 == 0 ? QStringLiteral("DVR") : QStringLiteral("IPC");
+        const QString scene = number % 5 == 0 ? QString::fromUtf8("室内") : QString();
+        document.groups.append(group(number, QString::fromUtf8("组 %1, \"A\"").arg(number), kind,
+            number * 3 % 17 + 1, 512.0 * number + 0.25 * (number % 3), rates.at(number % 4), scene));
+    }
+    document.inputs.diskSize = 24;
+    document.inputs.retention = 45;
+    document.inputs.retentionUnit = RetentionUnit::Day;
+    document.inputs.sizeDailyHours = 10;
+    document.inputs.timeDailyHours = 16;
+    return document;
+}
+
+QString writePlan(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+struct Window
+{
+    OrvaneMainPage page { nullptr };
+    PlanSession *session = nullptr;
+    DeviceAddPage *list = nullptr;
+    DataCalculatorPage *calculator = nullptr;
+
+    Window()
+    {
+        page.initConnections();
+        session = page.planSession();
+        list = page.findChild<DeviceAddPage *>();
+        calculator = page.findChild<DataCalculatorPage *>();
+    }
+};
+
+} // namespace
+
+// The plan on the window: open, save, refuse, the summary against the
+// window's own figures, editing and the unsaved-changes question.
+class tst_PlanSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void openAndSaveRoundTrip();
+    void refusedFileLeavesPlan_data();
+    void refusedFileLeavesPlan();
+    void summaryMatchesWindow();
+    void editKeepsNumberAndPosition();
+    void newAsksAboutUnsavedChanges_data();
+    void newAsksAboutUnsavedChanges();
+};
+
+void tst_PlanSession::initTestCase()
+{
+    MovraGUIToolkit::SetTargetPathOverride(QStringLiteral(ORVANE_STAGE_DIR));
+}
+
+void tst_PlanSession::cleanupTestCase()
+{
+    MovraGUIToolkit::SetTargetPathOverride(QString());
+}
+
+void tst_PlanSession::openAndSaveRoundTrip()
+{
+    QTemporaryDir folder;
+    PlanDocument document = sixteenGroups();
+    document.frameStandard = FrameStandard::Ntsc;
+    document.inputs.shownPage = PlanInputs::Page::Size;
+    const QByteArray bytes = PlanFile::write(document);
+    const QString path = writePlan(folder, QString::fromUtf8("方案.orvane"), bytes);
+
+    Window window;
+    QVERIFY(window.session->openFile(path));
+    QVERIFY(!window.session->isModified());
+    QCOMPARE(window.page.windowTitle(), QString::fromUtf8("方案.orvane - Orvane"));
+    QCOMPARE(window.list->plan().count(), 16);
+    QCOMPARE(window.list->plan().frameStandard(), FrameStandard::Ntsc);
+    QCOMPARE(window.calculator->inputs(), document.inputs);
+    QCOMPARE(PlanFile::write(window.session->document()), bytes);
+
+    // A change marks the title; saving writes the same plan and clears it.
+    window.list->addDeviceTypeItem(group(17, "Extra", "IPC", 1, 100, "30"));
+    QVERIFY(window.session->isModified());
+    QCOMPARE(window.page.windowTitle(), QString::fromUtf8("方案.orvane* - Orvane"));
+    QVERIFY(window.session->save());
+    QVERIFY(!window.session->isModified());
+    const PlanReadResult saved = PlanFile::load(path);
+    QVERIFY(saved.ok);
+    QCOMPARE(saved.document.groups.size(), 17);
+    QCOMPARE(saved.document.groups.last().strChannelName, QStringLiteral("Extra(17)"));
+}
+
+void tst_PlanSession::refusedFileLeavesPlan_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not JSON") << QByteArray("<plan/>") << "not valid JSON";
+    QTest::newRow("newer version") << QByteArray(R"({"format": "orvane-plan", "version": 9})")
+                                   << "newer Orvane";
+    QByteArray badGroup = PlanFile::write(sixteenGroups());
+    badGroup.replace("\"channels\": 4,", "\"channels\": 0,");
+    QTest::newRow("group 1 without channels") << badGroup << "Group 1: channels";
+}
+
+void tst_PlanSession::refusedFileLeavesPlan()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString good = writePlan(folder, "good.orvane", PlanFile::write(sixteenGroups()));
+    const QString bad = writePlan(folder, "bad.orvane", bytes);
+
+    Window window;
+    QVERIFY(window.session->openFile(good));
+    const QByteArray before = PlanFile::write(window.session->document());
+
+    QString shown;
+    onModal<virad::BaseDialog>([&shown](virad::BaseDialog *dialog) {
+        if (auto *text = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL")))
+            shown = text->text();
+        dialog->reject();
+    });
+    QVERIFY(!window.session->openFile(bad));
+    QVERIFY2(shown.contains(message) && shown.contains("bad.orvane"), qPrintable(shown));
+    QCOMPARE(PlanFile::write(window.session->document()), before);
+    QCOMPARE(window.session->filePath(), QFileInfo(good).absoluteFilePath());
+    QVERIFY(!window.session->isModified());
+}
+
+void tst_PlanSession::summaryMatchesWindow()
+{
+    QTemporaryDir folder;
+    const QString path = writePlan(folder, "sixteen.orvane", PlanFile::write(sixteenGroups()));
+
+    QProcess orvane;
+    orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), { QStringLiteral("--summary"), path });
+    QVERIFY(orvane.waitForFinished(20000));
+    QCOMPARE(orvane.exitCode(), 0);
+    const QJsonObject summary = QJsonDocument::fromJson(orvane.readAllStandardOutput()).object();
+    QVERIFY(!summary.isEmpty());
+
+    Window window;
+    QVERIFY(window.session->openFile(path));
+    QCOMPARE(summary.value("channels").toInt(), window.list->plan().totalChannels());
+    QCOMPARE(summary.value("totalKbps").toDouble(), window.list->plan().totalBitrate());
+    const auto *totals = window.page.findChild<QLabel *>(QStringLiteral("m_labelPlanTotals"));
+    QVERIFY(totals);
+    QVERIFY2(totals->text().contains(PlanSummary::mbpsText(summary.value("totalKbps").toDouble()) + " Mbps"),
+        qPrintable(totals->text()));
+
+    const TimeResult time = window.calculator->timeResult();
+    const QJsonObject timePage = summary.value("time").toObject();
+    QCOMPARE(timePage.value("days").toString(), time.day);
+    QCOMPARE(timePage.value("weeks").toString(), time.week);
+    QCOMPARE(timePage.value("months").toString(), time.month);
+    QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
+    const SizeResult size = window.calculator->sizeResult();
+    const QJsonObject sizePage = summary.value("size").toObject();
+    QCOMPARE(sizePage.value("value").toString(), size.size);
+    QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
+    QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
+}
+
+void tst_PlanSession::editKeepsNumberAndPosition()
+{
+    Window window;
+    for (int number = 1; number <= 3; ++number)
+        window.list->addDeviceTypeItem(group(number, "Cam", "IPC", number, 1000, "25"));
+    const QVector<Plan::GroupId> ids = window.list->plan().ids();
+
+    emit window.list->signalEditRequested(ids.at(1));
+    auto *add = window.page.findChild<QPushButton *>(QStringLiteral("m_btnAddDevice"));
+    auto *counts = window.page.findChild<QLineEdit *>(QStringLiteral("m_lineEditChannelCounts"));
+    auto *name = window.page.findChild<QLineEdit *>(QStringLiteral("m_lineEditChannelName"));
+    QVERIFY(add && counts && name);
+    QCOMPARE(add->text(), QStringLiteral("Save Changes"));
+    QCOMPARE(counts->text(), QStringLiteral("2"));
+    QCOMPARE(name->text(), QStringLiteral("Cam"));
+
+    counts->setText(QStringLiteral("9"));
+    name->setText(QStringLiteral("Lobby"));
+    QTest::keyClick(counts, Qt::Key_Return);
+
+    QCOMPARE(add->text(), QStringLiteral("+ Add"));
+    QCOMPARE(window.list->plan().ids(), ids);
+    const DeviceGroup edited = window.list->plan().group(ids.at(1));
+    QCOMPARE(edited.channels(), 9);
+    QCOMPARE(edited.record().strChannelName, QStringLiteral("Lobby(2)"));
+    QCOMPARE(edited.groupNumber(), 2);
+    QCOMPARE(window.list->plan().totalChannels(), 1 + 9 + 3);
+}
+
+void tst_PlanSession::newAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groupsAfter");
+    QTest::newRow("Cancel keeps the plan") << "btnCancel" << 2;
+    QTest::newRow("Discard clears it") << "btnDiscard" << 0;
+}
+
+void tst_PlanSession::newAsksAboutUnsavedChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(int, groupsAfter);
+    Window window;
+    window.list->addDeviceTypeItem(group(1, "A", "IPC", 1, 1000, "25"));
+    window.list->addDeviceTypeItem(group(2, "B", "IPC", 1, 1000, "25"));
+    QVERIFY(window.session->isModified());
+
+    bool asked = false;
+    onModal<NM_Orvane::SaveChangesDialog>([&](NM_Orvane::SaveChangesDialog *dialog) {
+        asked = true;
+        if (auto *target = dialog->findChild<QPushButton *>(button))
+            target->click();
+        else
+            dialog->reject();
+    });
+    window.session->newPlan();
+    QVERIFY(asked);
+    QCOMPARE(window.list->plan().count(), groupsAfter);
+    QCOMPARE(window.session->isModified(), groupsAfter != 0);
+}
+
+QTEST_MAIN(tst_PlanSession)
+#include "tst_plansession.moc"
