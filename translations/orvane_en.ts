@@ -83,6 +83,29 @@
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channels: %1    Total bitrate: %2 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orvane [PLAN.orvane]
+       orvane --summary PLAN.orvane
+       orvane --export-csv PLAN.orvane OUT.csv
+       orvane --export-pdf PLAN.orvane OUT.pdf
+
+  PLAN.orvane        open the plan in the window (a running Orvane takes it over)
+  --summary          print the plan&apos;s totals and storage figures as JSON
+  --export-csv       write the groups table as CSV
+  --export-pdf       write the plan report as PDF
+  --help             show this text
+
+The commands need no display. Exit status: 0 done, 1 wrong use or output not written,
+2 the plan cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -200,6 +223,10 @@
         <source>Clear all the channels?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Group total: %1 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -265,6 +292,14 @@
     </message>
     <message>
         <source>NTSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Editing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,6 +370,35 @@
     </message>
 </context>
 <context>
+    <name>NM_Orvane::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has unsaved changes.
+Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 has unsaved changes.
+Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvaneMainPage</name>
     <message>
         <source>OrvaneMainPage</source>
@@ -350,6 +414,356 @@
     </message>
     <message>
         <source>Exit the Orvane software?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>The file is not a plan: it is not valid JSON (%1 at byte %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an Orvane plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has no valid version number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan was written by a newer Orvane (file version %1; this version reads up to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frame standard must be PAL or NTSC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has no list of groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanJson</name>
+    <message>
+        <source>the entry is not a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deviceType must be IPC or DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitrateType must be fixed or variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group has no resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group has no encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variable-rate group must name its scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a fixed-rate group needs a frame rate above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitrateKbps must be a rate above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timePage: diskSize must be a whole number from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timePage: unit must be TB or GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timePage: dailyHours must be a whole number from 0 to 24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sizePage: retention must be a whole number from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sizePage: unit must be DAY, WEEK or MONTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sizePage: dailyHours must be a whole number from 0 to 24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shownPage must be time or size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanReport</name>
+    <message>
+        <source>Untitled plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame standard: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bitrate: %1 kbps = %2 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk size %1 %2, recording %3 h a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1 days, %2 weeks, %3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact: %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retention %1 %2, recording %3 h a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact: %1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 TB = 1000 GB, as disk makers count; 1 Mbps = 1000 kbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every channel records at its group&apos;s bitrate for the daily hours given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formulas add 0.3 % for recording overhead and a further 2.4 % margin to the space needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A disk size shown is rounded up to a whole GB, or above 1000 GB to a whole TB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the plan and start a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane plans (*.orvane);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 cannot be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Plan As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane plans (*.orvane)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanTable</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kbps per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

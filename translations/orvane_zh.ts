@@ -83,6 +83,41 @@
         <source>Clear</source>
         <translation>清空</translation>
     </message>
+    <message>
+        <source>Channels: %1    Total bitrate: %2 Mbps</source>
+        <translation>通道数：%1    总码率：%2 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orvane [PLAN.orvane]
+       orvane --summary PLAN.orvane
+       orvane --export-csv PLAN.orvane OUT.csv
+       orvane --export-pdf PLAN.orvane OUT.pdf
+
+  PLAN.orvane        open the plan in the window (a running Orvane takes it over)
+  --summary          print the plan&apos;s totals and storage figures as JSON
+  --export-csv       write the groups table as CSV
+  --export-pdf       write the plan report as PDF
+  --help             show this text
+
+The commands need no display. Exit status: 0 done, 1 wrong use or output not written,
+2 the plan cannot be read.</source>
+        <translation>用法：orvane [方案.orvane]
+       orvane --summary 方案.orvane
+       orvane --export-csv 方案.orvane 输出.csv
+       orvane --export-pdf 方案.orvane 输出.pdf
+
+  方案.orvane        在窗口中打开方案（已运行的 Orvane 会接手）
+  --summary          以 JSON 输出方案的合计与存储数值
+  --export-csv       将设备组表格写为 CSV
+  --export-pdf       将方案报告写为 PDF
+  --help             显示本说明
+
+这些命令不需要显示器。退出码：0 完成，1 用法错误或无法写出，
+2 无法读取方案。</translation>
+    </message>
 </context>
 <context>
     <name>DataCalculatorPage</name>
@@ -200,6 +235,10 @@
         <source>Clear all the channels?</source>
         <translation>确定清空所有通道吗？</translation>
     </message>
+    <message>
+        <source>Group total: %1 Mbps</source>
+        <translation>本组合计：%1 Mbps</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -266,6 +305,14 @@
     <message>
         <source>NTSC</source>
         <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>保存修改</translation>
+    </message>
+    <message>
+        <source>Cancel Editing</source>
+        <translation>取消编辑</translation>
     </message>
 </context>
 <context>
@@ -335,6 +382,37 @@
     </message>
 </context>
 <context>
+    <name>NM_Orvane::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>The plan has unsaved changes.
+Save them first?</source>
+        <translation>方案有未保存的修改。
+是否先保存？</translation>
+    </message>
+    <message>
+        <source>The plan %1 has unsaved changes.
+Save them first?</source>
+        <translation>方案 %1 有未保存的修改。
+是否先保存？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>不保存</translation>
+    </message>
+</context>
+<context>
     <name>OrvaneMainPage</name>
     <message>
         <source>OrvaneMainPage</source>
@@ -351,6 +429,359 @@
     <message>
         <source>Exit the Orvane software?</source>
         <translation>确定退出 Orvane 软件吗？</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出 CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>The file is not a plan: it is not valid JSON (%1 at byte %2).</source>
+        <translation>该文件不是方案：不是有效的 JSON（第 %2 字节处%1）。</translation>
+    </message>
+    <message>
+        <source>The file is not an Orvane plan.</source>
+        <translation>该文件不是 Orvane 方案。</translation>
+    </message>
+    <message>
+        <source>The plan has no valid version number.</source>
+        <translation>方案没有有效的版本号。</translation>
+    </message>
+    <message>
+        <source>The plan was written by a newer Orvane (file version %1; this version reads up to %2).</source>
+        <translation>方案由更新版本的 Orvane 写入（文件版本 %1；本版本最多读取版本 %2）。</translation>
+    </message>
+    <message>
+        <source>The frame standard must be PAL or NTSC.</source>
+        <translation>制式必须是 PAL 或 NTSC。</translation>
+    </message>
+    <message>
+        <source>The plan has no list of groups.</source>
+        <translation>方案中没有设备组列表。</translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <translation>第 %1 组：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>无法读取文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan.</source>
+        <translation>文件 %1 太大，不是方案。</translation>
+    </message>
+</context>
+<context>
+    <name>PlanJson</name>
+    <message>
+        <source>the entry is not a group</source>
+        <translation>该条目不是设备组</translation>
+    </message>
+    <message>
+        <source>the group has no name</source>
+        <translation>该组没有名称</translation>
+    </message>
+    <message>
+        <source>channels must be a whole number from 1 to %1</source>
+        <translation>通道数必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>deviceType must be IPC or DVR</source>
+        <translation>deviceType 必须是 IPC 或 DVR</translation>
+    </message>
+    <message>
+        <source>bitrateType must be fixed or variable</source>
+        <translation>bitrateType 必须是 fixed 或 variable</translation>
+    </message>
+    <message>
+        <source>the group has no resolution</source>
+        <translation>该组没有分辨率</translation>
+    </message>
+    <message>
+        <source>the group has no encoding</source>
+        <translation>该组没有编码格式</translation>
+    </message>
+    <message>
+        <source>a variable-rate group must name its scene</source>
+        <translation>变码率组必须指定场景</translation>
+    </message>
+    <message>
+        <source>a fixed-rate group needs a frame rate above 0</source>
+        <translation>定码率组需要大于 0 的帧率</translation>
+    </message>
+    <message>
+        <source>bitrateKbps must be a rate above 0</source>
+        <translation>bitrateKbps 必须是大于 0 的码率</translation>
+    </message>
+    <message>
+        <source>timePage: diskSize must be a whole number from 0 to %1.</source>
+        <translation>timePage：diskSize 必须是 0 到 %1 之间的整数。</translation>
+    </message>
+    <message>
+        <source>timePage: unit must be TB or GB.</source>
+        <translation>timePage：unit 必须是 TB 或 GB。</translation>
+    </message>
+    <message>
+        <source>timePage: dailyHours must be a whole number from 0 to 24.</source>
+        <translation>timePage：dailyHours 必须是 0 到 24 之间的整数。</translation>
+    </message>
+    <message>
+        <source>sizePage: retention must be a whole number from 0 to %1.</source>
+        <translation>sizePage：retention 必须是 0 到 %1 之间的整数。</translation>
+    </message>
+    <message>
+        <source>sizePage: unit must be DAY, WEEK or MONTH.</source>
+        <translation>sizePage：unit 必须是 DAY、WEEK 或 MONTH。</translation>
+    </message>
+    <message>
+        <source>sizePage: dailyHours must be a whole number from 0 to 24.</source>
+        <translation>sizePage：dailyHours 必须是 0 到 24 之间的整数。</translation>
+    </message>
+    <message>
+        <source>shownPage must be time or size.</source>
+        <translation>shownPage 必须是 time 或 size。</translation>
+    </message>
+</context>
+<context>
+    <name>PlanReport</name>
+    <message>
+        <source>Untitled plan</source>
+        <translation>未命名方案</translation>
+    </message>
+    <message>
+        <source>Storage plan: %1</source>
+        <translation>存储方案：%1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Frame standard: %1</source>
+        <translation>制式：%1</translation>
+    </message>
+    <message>
+        <source>Device groups</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Channels: %1</source>
+        <translation>通道数：%1</translation>
+    </message>
+    <message>
+        <source>Total bitrate: %1 kbps = %2 Mbps</source>
+        <translation>总码率：%1 kbps = %2 Mbps</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Disk size %1 %2, recording %3 h a day</source>
+        <translation>磁盘容量 %1 %2，每天录像 %3 小时</translation>
+    </message>
+    <message>
+        <source>Shown: %1 days, %2 weeks, %3 months</source>
+        <translation>显示：%1 天，%2 周，%3 月</translation>
+    </message>
+    <message>
+        <source>Exact: %1 days</source>
+        <translation>精确值：%1 天</translation>
+    </message>
+    <message>
+        <source>Retention %1 %2, recording %3 h a day</source>
+        <translation>保存时间 %1 %2，每天录像 %3 小时</translation>
+    </message>
+    <message>
+        <source>Shown: %1 %2</source>
+        <translation>显示：%1 %2</translation>
+    </message>
+    <message>
+        <source>Exact: %1 GB</source>
+        <translation>精确值：%1 GB</translation>
+    </message>
+    <message>
+        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
+        <translation>超出窗口显示范围的数值显示为 0；以精确值为准。</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>计算假设</translation>
+    </message>
+    <message>
+        <source>1 TB = 1000 GB, as disk makers count; 1 Mbps = 1000 kbps.</source>
+        <translation>1 TB = 1000 GB（按磁盘厂商的算法）；1 Mbps = 1000 kbps。</translation>
+    </message>
+    <message>
+        <source>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</source>
+        <translation>一周按 7 天、一个月按 30 天计；天数、周数和月数取整（向下）。</translation>
+    </message>
+    <message>
+        <source>Every channel records at its group&apos;s bitrate for the daily hours given.</source>
+        <translation>每个通道按所在组的码率、在给定的每天时长内录像。</translation>
+    </message>
+    <message>
+        <source>The formulas add 0.3 % for recording overhead and a further 2.4 % margin to the space needed.</source>
+        <translation>计算公式在所需空间上加 0.3% 的录像开销，再加 2.4% 的余量。</translation>
+    </message>
+    <message>
+        <source>A disk size shown is rounded up to a whole GB, or above 1000 GB to a whole TB.</source>
+        <translation>显示的磁盘容量向上取整到整 GB，超过 1000 GB 时取整到整 TB。</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>无法生成报告。</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>Clear the plan and start a new one?</source>
+        <translation>清空当前方案并新建？</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>打开方案</translation>
+    </message>
+    <message>
+        <source>Orvane plans (*.orvane);;All files (*)</source>
+        <translation>Orvane 方案 (*.orvane);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The plan %1 cannot be opened.
+%2</source>
+        <translation>无法打开方案 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.
+%2</source>
+        <translation>无法将方案保存到 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>Save Plan As</source>
+        <translation>方案另存为</translation>
+    </message>
+    <message>
+        <source>Orvane plans (*.orvane)</source>
+        <translation>Orvane 方案 (*.orvane)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be written to %1.
+%2</source>
+        <translation>无法将表格写入 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTable</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Bitrate type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码格式</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>kbps per channel</source>
+        <translation>单通道 kbps</translation>
+    </message>
+    <message>
+        <source>Group Mbps</source>
+        <translation>本组 Mbps</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
     </message>
 </context>
 <context>
