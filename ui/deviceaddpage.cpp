@@ -206,8 +206,15 @@ void DeviceAddPage::loadGroups(const QVector<StructDeviceItem> &groups, FrameSta
     }
     emit SianalDeviceDelete(0);
     m_plan.setFrameStandard(standard);
+    // Cards placed while the list is hidden are laid out and polished once,
+    // when it shows again, instead of once per card.
+    QListWidget *list = ui->m_listWidgetDiskData;
+    const bool shown = list->isVisible();
+    list->hide();
     for (const StructDeviceItem &group : groups)
         addDeviceTypeItem(group, false);
+    if (shown)
+        list->show();
     emit SignalDeviceChanged(getTotalBitrate());
 }
 

@@ -1,0 +1,137 @@
+#include "bench/widgetbenchmarkmain.h"
+#include "plan/planfile.h"
+#include "toolkit/core/targetpath.h"
+#include "ui/orvanemainpage.h"
+#include "ui/plansession.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int PlanSize = 1000;
+
+// 1000 groups of both kinds and rate types, written as a plan file.
+QByteArray thousandGroupPlan()
+{
+    PlanDocument document;
+    for (int number = 1; number <= PlanSize; ++number) {
+        StructDeviceItem item;
+        item.iChannelGroupNumber = number;
+        item.strChannelName = PlanDocument::channelName(QStringLiteral("Camera %1").arg(number), number);
+        item.strDeviceType = number % 4 ? QStringLiteral("IPC") : QStringLiteral("DVR");
+        item.iChannelCounts = number % 16 + 1;
+        item.strResolution = QStringLiteral("1080P");
+        item.strEncodeType = QStringLiteral("H.264");
+        if (number % 5 == 0)
+            item.strScenceName = QStringLiteral("Office");
+        else
+            item.strFrameRate = QStringLiteral("25");
+        item.dBitrate = 512.0 + number;
+        document.groups.append(item);
+    }
+    return PlanFile::write(document);
+}
+
+struct PlanOnDisk
+{
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("thousand.orvane"));
+
+    PlanOnDisk()
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(thousandGroupPlan());
+    }
+};
+
+} // namespace
+
+// Reading the file alone: parse and check 1000 groups.
+static void BM_ReadThousandGroupPlan(benchmark::State &state)
+{
+    const QByteArray bytes = thousandGroupPlan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlanFile::read(bytes).ok);
+}
+BENCHMARK(BM_ReadThousandGroupPlan)->Unit(benchmark::kMillisecond);
+
+// Opening a 1000-group plan in the shown main window until it is painted:
+// read, 1000 cards, the totals and the results. Target: 200 ms.
+static void BM_OpenThousandGroupPlanInWindow(benchmark::State &state)
+{
+    MovraGUIToolkit::SetTargetPathOverride(QStringLiteral(ORVANE_STAGE_DIR));
+    PlanOnDisk plan;
+    OrvaneMainPage window(nullptr);
+    window.initConnections();
+    window.resize(1366, 768);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!window.planSession()->openFile(plan.path))
+            state.SkipWithError("the plan was refused");
+        window.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenThousandGroupPlanInWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same into a fresh window, as `orvane PLAN` does at start: no cards to
+// take down first.
+static void BM_OpenThousandGroupPlanInFreshWindow(benchmark::State &state)
+{
+    MovraGUIToolkit::SetTargetPathOverride(QStringLiteral(ORVANE_STAGE_DIR));
+    PlanOnDisk plan;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<OrvaneMainPage>(nullptr);
+        window->initConnections();
+        window->resize(1366, 768);
+        window->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!window->planSession()->openFile(plan.path))
+            state.SkipWithError("the plan was refused");
+        window->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenThousandGroupPlanInFreshWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// `orvane --summary` of a 1000-group plan as a script sees it: a whole
+// process, start to exit. Target: 150 ms wall.
+static void BM_SummaryThousandGroupsProcess(benchmark::State &state)
+{
+    PlanOnDisk plan;
+    const QString program = QStringLiteral(ORVANE_STAGE_DIR "/orvane");
+    for (auto _ : state) {
+        QProcess orvane;
+        orvane.start(program, { QStringLiteral("--summary"), plan.path });
+        if (!orvane.waitForFinished(10000) || orvane.exitCode() != 0)
+            state.SkipWithError("orvane --summary failed");
+    }
+}
+BENCHMARK(BM_SummaryThousandGroupsProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    const int result = runWidgetBenchmarks(argc, argv);
+    MovraGUIToolkit::SetTargetPathOverride(QString());
+    return result;
+}
