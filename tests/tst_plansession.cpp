@@ -95,6 +95,8 @@ private slots:
     void editKeepsNumberAndPosition();
     void newAsksAboutUnsavedChanges_data();
     void newAsksAboutUnsavedChanges();
+    void closeAsksAboutUnsavedChanges_data();
+    void closeAsksAboutUnsavedChanges();
 };
 
 void tst_PlanSession::initTestCase()
@@ -266,6 +268,33 @@ void tst_PlanSession::newAsksAboutUnsavedChanges()
     QVERIFY(asked);
     QCOMPARE(window.list->plan().count(), groupsAfter);
     QCOMPARE(window.session->isModified(), groupsAfter != 0);
+}
+
+void tst_PlanSession::closeAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::newRow("Cancel keeps the window") << "btnCancel" << true;
+    QTest::newRow("Discard closes it") << "btnDiscard" << false;
+}
+
+void tst_PlanSession::closeAsksAboutUnsavedChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, stillOpen);
+    Window window;
+    window.page.show();
+    window.list->addDeviceTypeItem(group(1, "A", "IPC", 1, 1000, "25"));
+
+    bool asked = false;
+    onModal<NM_Orvane::SaveChangesDialog>([&](NM_Orvane::SaveChangesDialog *dialog) {
+        asked = true;
+        if (auto *target = dialog->findChild<QPushButton *>(button))
+            target->click();
+    });
+    window.page.close();
+    QVERIFY(asked);
+    QCOMPARE(window.page.isVisible(), stillOpen);
 }
 
 QTEST_MAIN(tst_PlanSession)
