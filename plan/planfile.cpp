@@ -117,13 +117,21 @@ PlanReadResult PlanFile::load(const QString &path)
 
 bool PlanFile::save(const QString &path, const PlanDocument &document, QString *error)
 {
+    // Only what opens again is written: a plan holding a group the reader
+    // refuses (no channels, no rate) would be lost on the next open.
+    const QByteArray bytes = write(document);
+    const PlanReadResult check = read(bytes);
+    if (!check.ok) {
+        if (error)
+            *error = tr("The plan cannot be kept as it is. %1").arg(check.error);
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = write(document);
     if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();

@@ -30,6 +30,7 @@ public:
     static QByteArray write(const PlanDocument &document);
 
     static PlanReadResult load(const QString &path);
-    // False with the reason in *error when the file could not be written.
+    // False with the reason in *error when the file could not be written, or
+    // when the plan holds something the reader would refuse.
     static bool save(const QString &path, const PlanDocument &document, QString *error);
 };

@@ -119,6 +119,8 @@ private slots:
     void refused_data();
     void refused();
     void saveFailureKeepsOldFile();
+    void unopenablePlanIsNotSaved_data();
+    void unopenablePlanIsNotSaved();
     void csvParsesBack();
     void summaryFigures();
 };
@@ -262,6 +264,32 @@ void tst_PlanFile::saveFailureKeepsOldFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_PlanFile::unopenablePlanIsNotSaved_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<QString>("message");
+    // The editor lets both through; the reader refuses them.
+    QTest::newRow("0 channels") << 0 << 1024.0 << "Group 2: channels";
+    QTest::newRow("rate -1 from a missing scene row") << 4 << -1.0 << "Group 2: bitrateKbps";
+}
+
+void tst_PlanFile::unopenablePlanIsNotSaved()
+{
+    QFETCH(int, channels);
+    QFETCH(double, kbps);
+    QFETCH(QString, message);
+    PlanDocument document = sampleDocument();
+    document.groups[1].iChannelCounts = channels;
+    document.groups[1].dBitrate = kbps;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.orvane");
+    QString error;
+    QVERIFY(!PlanFile::save(path, document, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_PlanFile::csvParsesBack()

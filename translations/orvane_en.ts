@@ -479,6 +479,10 @@ Save them first?</source>
         <source>The file %1 is too large to be a plan.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The plan cannot be kept as it is. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>

@@ -493,6 +493,10 @@ Save them first?</source>
         <source>The file %1 is too large to be a plan.</source>
         <translation>文件 %1 太大，不是方案。</translation>
     </message>
+    <message>
+        <source>The plan cannot be kept as it is. %1</source>
+        <translation>方案无法按现状保存。%1</translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>
