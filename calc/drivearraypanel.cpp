@@ -1,0 +1,237 @@
+#include "calc/drivearraypanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const RaidLevel LevelOrder[] = { RaidLevel::None, RaidLevel::Raid0, RaidLevel::Raid1, RaidLevel::Raid5,
+    RaidLevel::Raid6, RaidLevel::Raid10 };
+
+QLabel *newLabel(QWidget *parent, const char *name, bool wraps = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(wraps);
+    return label;
+}
+
+QSpinBox *newCount(QWidget *parent, const char *name, int minimum, int maximum)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(minimum, maximum);
+    spin->setMinimumSize(QSize(0, 30));
+    return spin;
+}
+
+} // namespace
+
+namespace Ui {
+
+class DriveArrayPanel
+{
+public:
+    QVBoxLayout *m_vlayoutDriveArray;
+    QHBoxLayout *m_hlayoutDriveArrayHeader;
+    QCheckBox *m_checkBoxDriveArray;
+    QLabel *m_labelUsableCapacity;
+    QWidget *m_widgetDriveArrayFields;
+    QGridLayout *m_gridDriveArray;
+    QLabel *m_labelRaidLevel;
+    QComboBox *m_comboRaidLevel;
+    QLabel *m_labelDriveSize;
+    QDoubleSpinBox *m_spinDriveSize;
+    QLabel *m_labelDrives;
+    QSpinBox *m_spinDrives;
+    QLabel *m_labelHotSpares;
+    QSpinBox *m_spinHotSpares;
+    QLabel *m_labelDriveArrayProblem;
+    QLabel *m_labelDriveArrayAdvice;
+    QLabel *m_labelDrivesNeeded;
+
+    void setupUi(QWidget *panel)
+    {
+        if (panel->objectName().isEmpty())
+            panel->setObjectName(QStringLiteral("DriveArrayPanel"));
+
+        m_vlayoutDriveArray = new QVBoxLayout(panel);
+        m_vlayoutDriveArray->setSpacing(4);
+        m_vlayoutDriveArray->setObjectName(QStringLiteral("m_vlayoutDriveArray"));
+        m_vlayoutDriveArray->setContentsMargins(0, 0, 0, 0);
+
+        m_hlayoutDriveArrayHeader = new QHBoxLayout();
+        m_hlayoutDriveArrayHeader->setSpacing(6);
+        m_hlayoutDriveArrayHeader->setObjectName(QStringLiteral("m_hlayoutDriveArrayHeader"));
+        m_checkBoxDriveArray = new QCheckBox(panel);
+        m_checkBoxDriveArray->setObjectName(QStringLiteral("m_checkBoxDriveArray"));
+        m_hlayoutDriveArrayHeader->addWidget(m_checkBoxDriveArray);
+        m_hlayoutDriveArrayHeader->addStretch(1);
+        m_labelUsableCapacity = newLabel(panel, "m_labelUsableCapacity");
+        m_hlayoutDriveArrayHeader->addWidget(m_labelUsableCapacity);
+        m_vlayoutDriveArray->addLayout(m_hlayoutDriveArrayHeader);
+
+        m_widgetDriveArrayFields = new QWidget(panel);
+        m_widgetDriveArrayFields->setObjectName(QStringLiteral("m_widgetDriveArrayFields"));
+        m_gridDriveArray = new QGridLayout(m_widgetDriveArrayFields);
+        m_gridDriveArray->setObjectName(QStringLiteral("m_gridDriveArray"));
+        m_gridDriveArray->setHorizontalSpacing(6);
+        m_gridDriveArray->setVerticalSpacing(6);
+        m_gridDriveArray->setContentsMargins(0, 0, 0, 0);
+
+        m_labelRaidLevel = newLabel(m_widgetDriveArrayFields, "m_labelRaidLevel");
+        m_gridDriveArray->addWidget(m_labelRaidLevel, 0, 0);
+        m_comboRaidLevel = new QComboBox(m_widgetDriveArrayFields);
+        m_comboRaidLevel->setObjectName(QStringLiteral("m_comboRaidLevel"));
+        m_comboRaidLevel->setMinimumSize(QSize(0, 30));
+        for (RaidLevel level : LevelOrder)
+            m_comboRaidLevel->addItem(QString(), static_cast<int>(level));
+        m_gridDriveArray->addWidget(m_comboRaidLevel, 0, 1);
+        m_labelDriveSize = newLabel(m_widgetDriveArrayFields, "m_labelDriveSize");
+        m_gridDriveArray->addWidget(m_labelDriveSize, 0, 2);
+        m_spinDriveSize = new QDoubleSpinBox(m_widgetDriveArrayFields);
+        m_spinDriveSize->setObjectName(QStringLiteral("m_spinDriveSize"));
+        m_spinDriveSize->setMinimumSize(QSize(0, 30));
+        m_spinDriveSize->setDecimals(2);
+        m_spinDriveSize->setRange(::DriveArray::MinDriveTB, ::DriveArray::MaxDriveTB);
+        m_spinDriveSize->setSingleStep(::DriveArray::DriveTBStep);
+        m_gridDriveArray->addWidget(m_spinDriveSize, 0, 3);
+
+        m_labelDrives = newLabel(m_widgetDriveArrayFields, "m_labelDrives");
+        m_gridDriveArray->addWidget(m_labelDrives, 1, 0);
+        m_spinDrives = newCount(
+            m_widgetDriveArrayFields, "m_spinDrives", ::DriveArray::MinDrives, ::DriveArray::MaxDrives);
+        m_gridDriveArray->addWidget(m_spinDrives, 1, 1);
+        m_labelHotSpares = newLabel(m_widgetDriveArrayFields, "m_labelHotSpares");
+        m_gridDriveArray->addWidget(m_labelHotSpares, 1, 2);
+        m_spinHotSpares
+            = newCount(m_widgetDriveArrayFields, "m_spinHotSpares", 0, ::DriveArray::MaxHotSpares);
+        m_gridDriveArray->addWidget(m_spinHotSpares, 1, 3);
+
+        // What is wrong with the counts sits right under them.
+        m_labelDriveArrayProblem = newLabel(m_widgetDriveArrayFields, "m_labelDriveArrayProblem", true);
+        m_gridDriveArray->addWidget(m_labelDriveArrayProblem, 2, 0, 1, 4);
+        m_labelDriveArrayAdvice = newLabel(m_widgetDriveArrayFields, "m_labelDriveArrayAdvice", true);
+        m_gridDriveArray->addWidget(m_labelDriveArrayAdvice, 3, 0, 1, 4);
+        m_gridDriveArray->setColumnStretch(1, 1);
+        m_gridDriveArray->setColumnStretch(3, 1);
+        m_vlayoutDriveArray->addWidget(m_widgetDriveArrayFields);
+
+        m_labelDrivesNeeded = newLabel(panel, "m_labelDrivesNeeded", true);
+        m_vlayoutDriveArray->addWidget(m_labelDrivesNeeded);
+
+        QWidget::setTabOrder(m_checkBoxDriveArray, m_comboRaidLevel);
+        QWidget::setTabOrder(m_comboRaidLevel, m_spinDriveSize);
+        QWidget::setTabOrder(m_spinDriveSize, m_spinDrives);
+        QWidget::setTabOrder(m_spinDrives, m_spinHotSpares);
+
+        retranslateUi(panel);
+    }
+
+    void retranslateUi(QWidget *panel)
+    {
+        panel->setWindowTitle(QCoreApplication::translate("DriveArrayPanel", "DriveArrayPanel"));
+        m_checkBoxDriveArray->setText(QCoreApplication::translate("DriveArrayPanel", "Drive array"));
+        m_labelRaidLevel->setText(QCoreApplication::translate("DriveArrayPanel", "RAID :"));
+        m_labelDriveSize->setText(QCoreApplication::translate("DriveArrayPanel", "Drive :"));
+        m_spinDriveSize->setSuffix(QCoreApplication::translate("DriveArrayPanel", " TB"));
+        m_labelDrives->setText(QCoreApplication::translate("DriveArrayPanel", "Drives :"));
+        m_labelHotSpares->setText(QCoreApplication::translate("DriveArrayPanel", "Spares :"));
+        m_spinHotSpares->setToolTip(
+            QCoreApplication::translate("DriveArrayPanel", "Hot spares hold nothing."));
+        for (int i = 0; i < m_comboRaidLevel->count(); ++i)
+            m_comboRaidLevel->setItemText(i, ::DriveArray::levelName(LevelOrder[i]));
+    }
+};
+
+} // namespace Ui
+
+DriveArrayPanel::DriveArrayPanel(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DriveArrayPanel)
+{
+    ui->setupUi(this);
+    setArray(DriveArray());
+
+    connect(ui->m_checkBoxDriveArray, &QCheckBox::toggled, this, &DriveArrayPanel::onFieldChanged);
+    connect(ui->m_comboRaidLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DriveArrayPanel::onFieldChanged);
+    connect(ui->m_spinDriveSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+        &DriveArrayPanel::onFieldChanged);
+    connect(
+        ui->m_spinDrives, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
+    connect(
+        ui->m_spinHotSpares, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
+}
+
+DriveArrayPanel::~DriveArrayPanel() = default;
+
+DriveArray DriveArrayPanel::array() const
+{
+    const auto level = static_cast<RaidLevel>(ui->m_comboRaidLevel->currentData().toInt());
+    return DriveArray(level, ui->m_spinDriveSize->value(), ui->m_spinDrives->value(),
+        ui->m_spinHotSpares->value(), ui->m_checkBoxDriveArray->isChecked());
+}
+
+void DriveArrayPanel::setArray(const DriveArray &array)
+{
+    const DriveArray before = this->array();
+    m_filling = true;
+    ui->m_comboRaidLevel->setCurrentIndex(ui->m_comboRaidLevel->findData(static_cast<int>(array.level())));
+    ui->m_spinDriveSize->setValue(array.driveTB());
+    ui->m_spinDrives->setValue(array.drives());
+    ui->m_spinHotSpares->setValue(array.hotSpares());
+    ui->m_checkBoxDriveArray->setChecked(array.isEnabled());
+    m_filling = false;
+    refresh();
+    if (this->array() != before)
+        emit arrayChanged();
+}
+
+void DriveArrayPanel::setNeedGB(double exactGB)
+{
+    m_needGB = exactGB;
+    refresh();
+}
+
+void DriveArrayPanel::setSizeSideShown(bool shown)
+{
+    m_sizeSideShown = shown;
+    refresh();
+}
+
+void DriveArrayPanel::onFieldChanged()
+{
+    if (m_filling)
+        return;
+    refresh();
+    emit arrayChanged();
+}
+
+void DriveArrayPanel::refresh()
+{
+    const DriveArray current = array();
+    const bool on = current.isEnabled();
+    ui->m_widgetDriveArrayFields->setVisible(on);
+
+    ui->m_labelUsableCapacity->setVisible(on && current.isValid());
+    ui->m_labelUsableCapacity->setText(tr("%1 TB usable").arg(QString::number(current.usableTB(), 'g', 10)));
+
+    const QString problem = current.problemText();
+    ui->m_labelDriveArrayProblem->setVisible(on && !problem.isEmpty());
+    ui->m_labelDriveArrayProblem->setText(problem);
+    const QString advice = current.adviceText();
+    ui->m_labelDriveArrayAdvice->setVisible(on && !advice.isEmpty());
+    ui->m_labelDriveArrayAdvice->setText(advice);
+
+    const QString needed = DriveArray::drivesNeededText(current.drivesNeeded(m_needGB), current.hotSpares());
+    ui->m_labelDrivesNeeded->setVisible(on && m_sizeSideShown && !needed.isEmpty());
+    ui->m_labelDrivesNeeded->setText(needed);
+}
