@@ -1,6 +1,7 @@
 #include "calc/datacalculatorpage.h"
 #include "calc/ui_datacalculatorpage.h"
 
+#include "calc/drivearraypanel.h"
 #include "catalogue/bitratecalculator.h"
 #include "plan/storageresults.h"
 #include "toolkit/cintvalidator.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int IconSize = 24;
 
 constexpr int TimePage = 0;
 constexpr int SizePage = 1;
+
+constexpr int DiskSizeMaxLength = 5;
 
 } // namespace
 
@@ -74,8 +78,22 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     connect(ui->m_topTabBar, &virad::Switch::signalSwitch, this, &DataCalculatorPage::OnSwitchBarChanged);
 
     ui->m_lineEditGT->setValidator(new MovraGUIToolkit::CIntValidator(0, 50000, ui->m_lineEditGT));
-    ui->m_lineEditGT->setMaxLength(5);
+    ui->m_lineEditGT->setMaxLength(DiskSizeMaxLength);
     ui->m_lineEditSaveTime->setValidator(new MovraGUIToolkit::CIntValidator(0, 365, ui->m_lineEditSaveTime));
+
+    // The drive array, off until the user checks it, under the inputs of
+    // the side shown.
+    m_pDriveArray = new DriveArrayPanel(this);
+    m_pDriveArray->setObjectName(QStringLiteral("m_driveArrayPanel"));
+    m_iResultGap = ui->verticalSpacer_6->sizeHint().height();
+    placeDriveArray(TimePage);
+    connect(m_pDriveArray, &DriveArrayPanel::arrayChanged, this, &DataCalculatorPage::OnDriveArrayChanged);
+    connect(this, &DataCalculatorPage::setDiskSize, m_pDriveArray,
+        [this] { m_pDriveArray->setNeedGB(sizeResult().exactGB); });
+    connect(ui->m_tabWidgetSections, &QStackedWidget::currentChanged, m_pDriveArray, [this](int index) {
+        placeDriveArray(index);
+        m_pDriveArray->setSizeSideShown(index == SizePage);
+    });
 }
 
 DataCalculatorPage::~DataCalculatorPage() = default;
@@ -148,8 +166,14 @@ void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 
 TimeResult DataCalculatorPage::timeResult() const
 {
+    const DriveArray array = m_pDriveArray->array();
+    // An array that is not possible computes nothing.
+    if (array.isEnabled() && !array.isValid())
+        return TimeResult();
     const CapacityUnit unit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
-    const double capacity = StorageResults::capacityGB(ui->m_lineEditGT->text().toDouble(), unit);
+    const double capacity = array.isEnabled()
+        ? array.usableTB() * 1000.0
+        : StorageResults::capacityGB(ui->m_lineEditGT->text().toDouble(), unit);
     const int dailyHours = ui->m_spinBoxTime->text().toInt(nullptr, 10);
     return StorageResults::recordTime(m_dTotalBitrate, capacity, dailyHours);
 }
@@ -203,4 +227,78 @@ void DataCalculatorPage::setSwitchIcons(const QString &onIcon, const QString &of
     const QString folder = QLatin1String(IconFolder);
     ui->m_topTabBar->setOnIcon(QIcon(folder + onIcon), IconSize);
     ui->m_topTabBar->setOffIcon(QIcon(folder + offIcon), IconSize);
+}
+
+void DataCalculatorPage::OnDriveArrayChanged()
+{
+    fitDriveArrayGap();
+    showDriveArrayCapacity();
+    // The size side's figure does not depend on the array; the panel itself
+    // shows the drives that figure needs.
+    if (ui->m_tabWidgetSections->currentIndex() == TimePage)
+        OnCalculateTimeDataChanged();
+}
+
+void DataCalculatorPage::showDriveArrayCapacity()
+{
+    const DriveArray array = m_pDriveArray->array();
+    const bool arrayOn = array.isEnabled();
+    if (!arrayOn && !m_bDiskSizeFromArray)
+        return;
+    if (arrayOn && !m_bDiskSizeFromArray) {
+        m_strOwnDiskSize = ui->m_lineEditGT->text();
+        m_bOwnDiskSizeTB = ui->m_radioBtnTB->isChecked();
+    }
+
+    QString text = m_strOwnDiskSize;
+    bool inTB = m_bOwnDiskSizeTB;
+    if (arrayOn) {
+        // Whole TB as TB, anything else as whole GB (sizes have at most two
+        // decimals, so the GB figure is whole).
+        const qint64 gigabytes = qRound64(array.usableTB() * 1000.0);
+        inTB = gigabytes % 1000 == 0;
+        text = !array.isValid() ? QString()
+            : inTB              ? QString::number(gigabytes / 1000)
+                                : QString::number(gigabytes);
+    }
+    m_bDiskSizeFromArray = arrayOn;
+
+    // The field only shows the figure: the caller recomputes once.
+    const QSignalBlocker blockField(ui->m_lineEditGT);
+    const QSignalBlocker blockTB(ui->m_radioBtnTB);
+    const QSignalBlocker blockGB(ui->m_radioBtnGB);
+    // The largest arrays hold more GB than the five digits a typed size has.
+    ui->m_lineEditGT->setMaxLength(arrayOn ? 32767 : DiskSizeMaxLength);
+    ui->m_lineEditGT->setText(text);
+    (inTB ? ui->m_radioBtnTB : ui->m_radioBtnGB)->setChecked(true);
+    ui->diskSize.widget->setEnabled(!arrayOn);
+}
+
+void DataCalculatorPage::placeDriveArray(int side)
+{
+    QVBoxLayout *const from = side == TimePage ? ui->verticalLayout_2 : ui->verticalLayout;
+    QVBoxLayout *const to = side == TimePage ? ui->verticalLayout : ui->verticalLayout_2;
+    QSpacerItem *const afterInputs = side == TimePage ? ui->verticalSpacer_6 : ui->verticalSpacer_3;
+    from->removeWidget(m_pDriveArray);
+    to->insertWidget(to->indexOf(afterInputs), m_pDriveArray);
+    m_pDriveArray->show();
+    fitDriveArrayGap();
+}
+
+void DataCalculatorPage::fitDriveArrayGap()
+{
+    // Unchecked, the panel's one row takes its height out of the fixed gap
+    // above the results of its side, so the results stay where they were;
+    // open, it takes the whole gap.
+    const bool onTimeSide = ui->verticalLayout->indexOf(m_pDriveArray) >= 0;
+    const int taken = m_pDriveArray->array().isEnabled()
+        ? m_iResultGap
+        : m_pDriveArray->sizeHint().height() + ui->verticalLayout->spacing();
+    const int shrunk = qMax(0, m_iResultGap - taken);
+    ui->verticalSpacer_6->changeSize(
+        20, onTimeSide ? shrunk : m_iResultGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalSpacer_7->changeSize(
+        20, onTimeSide ? m_iResultGap : shrunk, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalLayout->invalidate();
+    ui->verticalLayout_2->invalidate();
 }

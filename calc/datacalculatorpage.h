@@ -9,6 +9,7 @@
 #include <memory>
 
 class BitrateCalculator;
+class DriveArrayPanel;
 class QObject;
 class QResizeEvent;
 
@@ -32,6 +33,9 @@ public:
     // The results of the current inputs and total, whichever page is shown.
     TimeResult timeResult() const;
     SizeResult sizeResult() const;
+    // The drive array under the calculator; while it is on, its usable
+    // capacity is the disk size of "Calculate Time".
+    DriveArrayPanel *driveArrayPanel() const { return m_pDriveArray; }
 
     // The inputs of both pages and the page shown, as a plan keeps them.
     PlanInputs inputs() const;
@@ -59,8 +63,18 @@ private slots:
 
 private:
     void setSwitchIcons(const QString &onIcon, const QString &offIcon);
+    void OnDriveArrayChanged();
+    void showDriveArrayCapacity();
+    void placeDriveArray(int side);
+    void fitDriveArrayGap();
 
     std::unique_ptr<Ui::DataCalculatorPage> ui;
     std::unique_ptr<BitrateCalculator> m_pCalculator;
     double m_dTotalBitrate = 0.0;
+    DriveArrayPanel *m_pDriveArray = nullptr;
+    int m_iResultGap = 0;
+    // The user's own disk size, put back when the drive array goes off.
+    bool m_bDiskSizeFromArray = false;
+    QString m_strOwnDiskSize;
+    bool m_bOwnDiskSizeTB = true;
 };

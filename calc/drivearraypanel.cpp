@@ -15,6 +15,16 @@ namespace {
 const RaidLevel LevelOrder[] = { RaidLevel::None, RaidLevel::Raid0, RaidLevel::Raid1, RaidLevel::Raid5,
     RaidLevel::Raid6, RaidLevel::Raid10 };
 
+// Shows a drive size as typed ("8", "2.4"), not with fixed decimals.
+class DriveSizeSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QString textFromValue(double value) const override { return locale().toString(value, 'g', 10); }
+};
+
 QLabel *newLabel(QWidget *parent, const char *name, bool wraps = false)
 {
     auto *label = new QLabel(parent);
@@ -96,7 +106,7 @@ public:
         m_gridDriveArray->addWidget(m_comboRaidLevel, 0, 1);
         m_labelDriveSize = newLabel(m_widgetDriveArrayFields, "m_labelDriveSize");
         m_gridDriveArray->addWidget(m_labelDriveSize, 0, 2);
-        m_spinDriveSize = new QDoubleSpinBox(m_widgetDriveArrayFields);
+        m_spinDriveSize = new DriveSizeSpinBox(m_widgetDriveArrayFields);
         m_spinDriveSize->setObjectName(QStringLiteral("m_spinDriveSize"));
         m_spinDriveSize->setMinimumSize(QSize(0, 30));
         m_spinDriveSize->setDecimals(2);
@@ -140,7 +150,7 @@ public:
         panel->setWindowTitle(QCoreApplication::translate("DriveArrayPanel", "DriveArrayPanel"));
         m_checkBoxDriveArray->setText(QCoreApplication::translate("DriveArrayPanel", "Drive array"));
         m_labelRaidLevel->setText(QCoreApplication::translate("DriveArrayPanel", "RAID :"));
-        m_labelDriveSize->setText(QCoreApplication::translate("DriveArrayPanel", "Drive :"));
+        m_labelDriveSize->setText(QCoreApplication::translate("DriveArrayPanel", "Size :"));
         m_spinDriveSize->setSuffix(QCoreApplication::translate("DriveArrayPanel", " TB"));
         m_labelDrives->setText(QCoreApplication::translate("DriveArrayPanel", "Drives :"));
         m_labelHotSpares->setText(QCoreApplication::translate("DriveArrayPanel", "Spares :"));

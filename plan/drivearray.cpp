@@ -256,13 +256,13 @@ QString DriveArray::adviceText() const
     case Advice::None:
         break;
     case Advice::NoRedundancy:
-        return translate("No redundancy: a failed drive loses recordings.");
+        return translate("No redundancy: one failed drive loses video.");
     case Advice::Raid5LargeDrives:
-        return translate("Drives of 8 TB or more rebuild slowly in RAID 5: consider RAID 6.");
+        return translate("RAID 5 on 8 TB+ drives: consider RAID 6.");
     case Advice::Raid5ManyDrives:
-        return translate("More than 8 drives in RAID 5: consider RAID 6.");
+        return translate("RAID 5 over 8 drives: consider RAID 6.");
     case Advice::NoHotSpare:
-        return translate("No hot spare for 8 or more drives: consider one.");
+        return translate("8+ drives and no hot spare: consider one.");
     }
     return QString();
 }

@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -388,6 +390,36 @@ private:
             setText(QStringLiteral("m_lineEditGT"), QStringLiteral("16"));
         });
         add(QStringLiteral("list"), [this] { saveWindow(QStringLiteral("list")); });
+
+        // The same installation on six 8 TB drives in RAID 5, one of them a
+        // hot spare: 32 TB usable.
+        add(QStringLiteral("turn on a drive array"), [this] {
+            click(QStringLiteral("m_checkBoxDriveArray"));
+            pickIndex(QStringLiteral("m_comboRaidLevel"), 3);
+            if (auto *size = find<QDoubleSpinBox>(QStringLiteral("m_spinDriveSize")))
+                size->setValue(8.0);
+            if (auto *drives = find<QSpinBox>(QStringLiteral("m_spinDrives")))
+                drives->setValue(6);
+            if (auto *spares = find<QSpinBox>(QStringLiteral("m_spinHotSpares")))
+                spares->setValue(1);
+        });
+        add(QStringLiteral("array"), [this] {
+            expectText(QStringLiteral("m_lineEditGT"), QStringLiteral("32"));
+            saveWindow(QStringLiteral("array"));
+            if (QWidget *page = find<QWidget>(QStringLiteral("m_dataCalculatorPage")))
+                saveWidget(QStringLiteral("array-time"), page);
+            if (QWidget *bar = find<QWidget>(QStringLiteral("m_topTabBar")))
+                click(QStringLiteral("m_btnOFF"), bar);
+        });
+        add(QStringLiteral("array-size"), [this] {
+            if (QWidget *page = find<QWidget>(QStringLiteral("m_dataCalculatorPage")))
+                saveWidget(QStringLiteral("array-size"), page);
+            if (QWidget *bar = find<QWidget>(QStringLiteral("m_topTabBar")))
+                click(QStringLiteral("m_btnON"), bar);
+            click(QStringLiteral("m_checkBoxDriveArray"));
+        });
+        add(QStringLiteral("array off"),
+            [this] { expectText(QStringLiteral("m_lineEditGT"), QStringLiteral("16")); });
 
         // The editor folded away.
         add(QStringLiteral("fold the editor"), [this] { click(QStringLiteral("m_checkBoxSpread")); });
