@@ -154,8 +154,12 @@ public:
         m_spinDriveSize->setSuffix(QCoreApplication::translate("DriveArrayPanel", " TB"));
         m_labelDrives->setText(QCoreApplication::translate("DriveArrayPanel", "Drives :"));
         m_labelHotSpares->setText(QCoreApplication::translate("DriveArrayPanel", "Spares :"));
-        m_spinHotSpares->setToolTip(
-            QCoreApplication::translate("DriveArrayPanel", "Hot spares hold nothing."));
+        m_labelRaidLevel->setToolTip(QCoreApplication::translate("DriveArrayPanel", "RAID level"));
+        m_labelDriveSize->setToolTip(QCoreApplication::translate("DriveArrayPanel", "Size of one drive"));
+        m_labelDrives->setToolTip(
+            QCoreApplication::translate("DriveArrayPanel", "All drives, hot spares included"));
+        m_labelHotSpares->setToolTip(
+            QCoreApplication::translate("DriveArrayPanel", "Hot spares, which hold nothing"));
         for (int i = 0; i < m_comboRaidLevel->count(); ++i)
             m_comboRaidLevel->setItemText(i, ::DriveArray::levelName(LevelOrder[i]));
     }

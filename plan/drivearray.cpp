@@ -1,18 +1,10 @@
 #include "plan/drivearray.h"
 
-#include <QCoreApplication>
 #include <QJsonValue>
 
 #include <cmath>
 
 namespace {
-
-const char *const Context = "DriveArray";
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate(Context, text);
-}
 
 struct LevelEntry
 {
@@ -92,18 +84,18 @@ QString DriveArray::problemText() const
     case Problem::None:
         break;
     case Problem::DriveSize:
-        return translate("The drive size must be from 0.5 to 100 TB.");
+        return tr("The drive size must be from 0.5 to 100 TB.");
     case Problem::DriveCount:
-        return translate("The number of drives must be from 1 to 256.");
+        return tr("The number of drives must be from 1 to 256.");
     case Problem::HotSpareCount:
-        return translate("Hot spares must be from 0 to 16.");
+        return tr("Hot spares must be from 0 to 16.");
     case Problem::TooFewDrives:
-        return translate("%1 needs at least %2 drives besides the hot spares; this array has %3.")
+        return tr("%1 needs at least %2 drives besides the hot spares; this array has %3.")
             .arg(levelName(m_level))
             .arg(minimumDataDrives(m_level))
             .arg(qMax(0, dataDrives()));
     case Problem::OddDrives:
-        return translate("RAID 10 needs an even number of drives besides the hot spares; this array has %1.")
+        return tr("RAID 10 needs an even number of drives besides the hot spares; this array has %1.")
             .arg(dataDrives());
     }
     return QString();
@@ -222,15 +214,15 @@ QString DriveArray::drivesNeededText(const DrivesNeeded &needed, int hotSpares)
         break;
     case DrivesNeeded::Outcome::Count:
         if (hotSpares > 0)
-            return translate("Drives needed: %1 (%2 TB usable, hot spares: %3)")
+            return tr("Drives needed: %1 (%2 TB usable, hot spares: %3)")
                 .arg(needed.drives)
                 .arg(figure(needed.usableTB))
                 .arg(hotSpares);
-        return translate("Drives needed: %1 (%2 TB usable)").arg(needed.drives).arg(figure(needed.usableTB));
+        return tr("Drives needed: %1 (%2 TB usable)").arg(needed.drives).arg(figure(needed.usableTB));
     case DrivesNeeded::Outcome::MirrorTooSmall:
-        return translate("No mirror pair of these drives is big enough.");
+        return tr("No mirror pair of these drives is big enough.");
     case DrivesNeeded::Outcome::AboveDriveLimit:
-        return translate("More than 256 drives needed.");
+        return tr("More than 256 drives needed.");
     }
     return QString();
 }
@@ -256,13 +248,13 @@ QString DriveArray::adviceText() const
     case Advice::None:
         break;
     case Advice::NoRedundancy:
-        return translate("No redundancy: one failed drive loses video.");
+        return tr("No redundancy: one failed drive loses video.");
     case Advice::Raid5LargeDrives:
-        return translate("RAID 5 on 8 TB+ drives: consider RAID 6.");
+        return tr("RAID 5 on 8 TB+ drives: consider RAID 6.");
     case Advice::Raid5ManyDrives:
-        return translate("RAID 5 over 8 drives: consider RAID 6.");
+        return tr("RAID 5 over 8 drives: consider RAID 6.");
     case Advice::NoHotSpare:
-        return translate("8+ drives and no hot spare: consider one.");
+        return tr("8+ drives and no hot spare: consider one.");
     }
     return QString();
 }
@@ -285,7 +277,7 @@ bool DriveArray::levelFromKey(const QString &key, RaidLevel *level)
 
 QString DriveArray::levelName(RaidLevel level)
 {
-    return translate(entry(level).name);
+    return tr(entry(level).name);
 }
 
 QJsonObject DriveArray::toJson() const
@@ -308,7 +300,7 @@ bool DriveArray::fromJson(const QJsonValue &value, DriveArray *array, QString *e
         return true;
     }
     if (!value.isObject()) {
-        *error = translate("driveArray must be an object.");
+        *error = tr("driveArray must be an object.");
         return false;
     }
     const QJsonObject object = value.toObject();
@@ -316,32 +308,47 @@ bool DriveArray::fromJson(const QJsonValue &value, DriveArray *array, QString *e
 
     const QJsonValue enabled = object.value(QLatin1String("enabled"));
     if (!enabled.isBool()) {
-        *error = translate("driveArray: \"enabled\" must be true or false.");
+        *error = tr("driveArray: \"enabled\" must be true or false.");
         return false;
     }
     read.m_enabled = enabled.toBool();
 
     if (!levelFromKey(object.value(QLatin1String("raid")).toString(), &read.m_level)) {
-        *error = translate("driveArray: \"raid\" must be one of NONE, RAID0, RAID1, RAID5, RAID6, RAID10.");
+        *error = tr("driveArray: \"raid\" must be one of NONE, RAID0, RAID1, RAID5, RAID6, RAID10.");
         return false;
     }
 
     const QJsonValue driveTB = object.value(QLatin1String("driveTB"));
     read.m_driveTB = driveTB.toDouble(-1.0);
     if (!driveTB.isDouble() || !(read.m_driveTB >= MinDriveTB && read.m_driveTB <= MaxDriveTB)) {
-        *error = translate("driveArray: \"driveTB\" must be a number from 0.5 to 100.");
+        *error = tr("driveArray: \"driveTB\" must be a number from 0.5 to 100.");
         return false;
     }
     if (!isWholeInRange(object.value(QLatin1String("drives")), MinDrives, MaxDrives, &read.m_drives)) {
-        *error = translate("driveArray: \"drives\" must be a whole number from 1 to 256.");
+        *error = tr("driveArray: \"drives\" must be a whole number from 1 to 256.");
         return false;
     }
     if (!isWholeInRange(object.value(QLatin1String("hotSpares")), 0, MaxHotSpares, &read.m_hotSpares)) {
-        *error = translate("driveArray: \"hotSpares\" must be a whole number from 0 to 16.");
+        *error = tr("driveArray: \"hotSpares\" must be a whole number from 0 to 16.");
         return false;
     }
     *array = read;
     return true;
+}
+
+QJsonObject DriveArray::summaryJson(double exactGB) const
+{
+    const DrivesNeeded needed = drivesNeeded(exactGB);
+    QJsonObject object;
+    object.insert(QStringLiteral("raid"), levelKey(m_level));
+    object.insert(QStringLiteral("driveTB"), m_driveTB);
+    object.insert(QStringLiteral("drives"), m_drives);
+    object.insert(QStringLiteral("hotSpares"), m_hotSpares);
+    object.insert(QStringLiteral("usableTB"), usableTB());
+    object.insert(QStringLiteral("drivesNeeded"),
+        needed.outcome == DrivesNeeded::Outcome::Count ? QJsonValue(needed.drives) : QJsonValue());
+    object.insert(QStringLiteral("advice"), adviceText());
+    return object;
 }
 
 bool DriveArray::operator==(const DriveArray &other) const

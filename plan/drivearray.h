@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -31,6 +32,7 @@ struct DrivesNeeded
 // the calculator uses it in place of one plain disk.
 class DriveArray
 {
+    Q_DECLARE_TR_FUNCTIONS(DriveArray)
 public:
     static constexpr double MinDriveTB = 0.5;
     static constexpr double MaxDriveTB = 100.0;
@@ -88,6 +90,10 @@ public:
     // problem (and leaves *array alone) when a key is missing, of the wrong
     // type or outside its range.
     static bool fromJson(const QJsonValue &value, DriveArray *array, QString *error);
+
+    // What a summary tells of the array: level, drives, usable TB, the
+    // drives `exactGB` needs (null when no count answers) and the advice.
+    QJsonObject summaryJson(double exactGB) const;
 
     bool operator==(const DriveArray &other) const;
     bool operator!=(const DriveArray &other) const { return !(*this == other); }

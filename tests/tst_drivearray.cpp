@@ -34,6 +34,7 @@ private slots:
     void jsonWithoutTheKeyIsOff();
     void jsonRefused_data();
     void jsonRefused();
+    void summary();
 };
 
 void tst_DriveArray::usable_data()
@@ -337,6 +338,23 @@ void tst_DriveArray::jsonRefused()
     QVERIFY(!DriveArray::fromJson(value, &read, &error));
     QVERIFY2(error.contains(named), qPrintable(error));
     QVERIFY(read == before);
+}
+
+void tst_DriveArray::summary()
+{
+    const QJsonObject summary = DriveArray(RaidLevel::Raid5, 8.0, 6, 1).summaryJson(82000.0);
+    QCOMPARE(summary.value(QLatin1String("raid")).toString(), QStringLiteral("RAID5"));
+    QCOMPARE(summary.value(QLatin1String("driveTB")).toDouble(), 8.0);
+    QCOMPARE(summary.value(QLatin1String("drives")).toInt(), 6);
+    QCOMPARE(summary.value(QLatin1String("hotSpares")).toInt(), 1);
+    QCOMPARE(summary.value(QLatin1String("usableTB")).toDouble(), 32.0);
+    QCOMPARE(summary.value(QLatin1String("drivesNeeded")).toInt(), 13);
+    QVERIFY(summary.value(QLatin1String("advice")).toString().contains(QLatin1String("RAID 6")));
+
+    // No pair of 8 TB mirrors holds 82 TB: no count, and no advice for RAID 1.
+    const QJsonObject mirror = DriveArray(RaidLevel::Raid1, 8.0, 2, 0).summaryJson(82000.0);
+    QVERIFY(mirror.value(QLatin1String("drivesNeeded")).isNull());
+    QCOMPARE(mirror.value(QLatin1String("advice")).toString(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_DriveArray)
