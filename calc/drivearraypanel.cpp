@@ -39,6 +39,8 @@ QSpinBox *newCount(QWidget *parent, const char *name, int minimum, int maximum)
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
     spin->setMinimumSize(QSize(0, 30));
+    // Spin boxes take their full hint as their least width by default.
+    spin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return spin;
 }
 
@@ -92,7 +94,7 @@ public:
         m_widgetDriveArrayFields->setObjectName(QStringLiteral("m_widgetDriveArrayFields"));
         m_gridDriveArray = new QGridLayout(m_widgetDriveArrayFields);
         m_gridDriveArray->setObjectName(QStringLiteral("m_gridDriveArray"));
-        m_gridDriveArray->setHorizontalSpacing(6);
+        m_gridDriveArray->setHorizontalSpacing(4);
         m_gridDriveArray->setVerticalSpacing(6);
         m_gridDriveArray->setContentsMargins(0, 0, 0, 0);
 
@@ -101,6 +103,11 @@ public:
         m_comboRaidLevel = new QComboBox(m_widgetDriveArrayFields);
         m_comboRaidLevel->setObjectName(QStringLiteral("m_comboRaidLevel"));
         m_comboRaidLevel->setMinimumSize(QSize(0, 30));
+        // Room for "RAID 10" and the arrow at the least, so that the fields
+        // fit the calculator's narrowest width; a wider one gives the list
+        // the rest.
+        m_comboRaidLevel->setMinimumWidth(
+            m_comboRaidLevel->fontMetrics().horizontalAdvance(QStringLiteral("RAID 10")) + 36);
         for (RaidLevel level : LevelOrder)
             m_comboRaidLevel->addItem(QString(), static_cast<int>(level));
         m_gridDriveArray->addWidget(m_comboRaidLevel, 0, 1);
@@ -109,6 +116,7 @@ public:
         m_spinDriveSize = new DriveSizeSpinBox(m_widgetDriveArrayFields);
         m_spinDriveSize->setObjectName(QStringLiteral("m_spinDriveSize"));
         m_spinDriveSize->setMinimumSize(QSize(0, 30));
+        m_spinDriveSize->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_spinDriveSize->setDecimals(2);
         m_spinDriveSize->setRange(::DriveArray::MinDriveTB, ::DriveArray::MaxDriveTB);
         m_spinDriveSize->setSingleStep(::DriveArray::DriveTBStep);

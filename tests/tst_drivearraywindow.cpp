@@ -114,9 +114,12 @@ void tst_DriveArrayWindow::arrayDrivesBothSides()
     auto *fields = child<QWidget>(&window, "m_widgetDriveArrayFields");
     QVERIFY(onOff && fields);
     QVERIFY(!fields->isVisible());
+    const int narrowest = page->minimumSizeHint().width();
     QTest::mouseClick(onOff, Qt::LeftButton, {}, QPoint(8, onOff->height() / 2));
     QVERIFY(onOff->isChecked());
     QVERIFY(fields->isVisible());
+    // The open fields fit the calculator's width as it was.
+    QCOMPARE(page->minimumSizeHint().width(), narrowest);
 
     // Six 8 TB drives in RAID 5, one of them a hot spare: 32 TB.
     fillArray(window, 3, QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("1"));
@@ -170,6 +173,9 @@ void tst_DriveArrayWindow::impossibleArrayComputesNothing()
     addGroup(window, QStringLiteral("4"));
     QVERIFY(dayFigure(window) != QLatin1String("0"));
 
+    auto *page = child<DataCalculatorPage>(&window, "m_dataCalculatorPage");
+    const int narrowest = page->minimumSizeHint().width();
+
     // RAID 6 over 5 drives with 2 spares has 3 drives to store on.
     child<QCheckBox>(&window, "m_checkBoxDriveArray")->click();
     fillArray(window, 4, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("2"));
@@ -179,6 +185,7 @@ void tst_DriveArrayWindow::impossibleArrayComputesNothing()
     QVERIFY(!child<QLabel>(&window, "m_labelUsableCapacity")->isVisible());
     QCOMPARE(dayFigure(window), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>(&window, "m_lineEditGT")->text(), QString());
+    QCOMPARE(page->minimumSizeHint().width(), narrowest);
 
     // One spare fewer makes it whole: 2 x 4 TB.
     typeInto(child<QSpinBox>(&window, "m_spinHotSpares"), QStringLiteral("1"));
