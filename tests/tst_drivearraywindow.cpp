@@ -2,6 +2,7 @@
 // does, it becomes the disk of "Calculate Time" and gives the drive count on
 // "Calculate Size"; unchecked, the user's own disk size comes back.
 #include "calc/datacalculatorpage.h"
+#include "calc/drivearraypanel.h"
 #include "plan/drivearray.h"
 #include "plan/storageresults.h"
 #include "toolkit/core/targetpath.h"
@@ -27,6 +28,7 @@ private slots:
     void init();
     void arrayDrivesBothSides();
     void impossibleArrayComputesNothing();
+    void arrayFromAPlan();
 
 private:
     template <typename T> T *child(QObject *parent, const char *name)
@@ -198,6 +200,32 @@ void tst_DriveArrayWindow::impossibleArrayComputesNothing()
     QCOMPARE(child<QLineEdit>(&window, "m_lineEditGT")->text(), QStringLiteral("2500"));
     QVERIFY(child<QRadioButton>(&window, "m_radioBtnGB")->isChecked());
     QCOMPARE(dayFigure(window), StorageResults::recordTime(4 * 512.0, 2500.0, 24).day);
+}
+
+void tst_DriveArrayWindow::arrayFromAPlan()
+{
+    // An opened plan hands its array to the panel in one go: one change, the
+    // fields open, the time side on 4 x 10 TB of RAID 6 = 40 TB.
+    DataCalculatorPage page;
+    page.OnDeviceChanged(2048.0);
+    QSignalSpy changes(page.driveArrayPanel(), &DriveArrayPanel::arrayChanged);
+    QSignalSpy times(&page, &DataCalculatorPage::setTime);
+    const DriveArray array(RaidLevel::Raid6, 10.0, 6, 0);
+    page.driveArrayPanel()->setArray(array);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(page.driveArrayPanel()->array() == array);
+    QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("40"));
+    QVERIFY(!times.isEmpty());
+    QCOMPARE(times.last().at(0).toString(), StorageResults::recordTime(2048.0, 40000.0, 24).day);
+
+    // The same array again changes nothing; an array that is off gives the
+    // user's disk size back.
+    page.driveArrayPanel()->setArray(array);
+    QCOMPARE(changes.count(), 1);
+    page.driveArrayPanel()->setArray(DriveArray());
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("4"));
+    QCOMPARE(times.last().at(0).toString(), StorageResults::recordTime(2048.0, 4000.0, 24).day);
 }
 
 QTEST_MAIN(tst_DriveArrayWindow)
