@@ -193,8 +193,11 @@ SizeResult DataCalculatorPage::sizeResult() const
 PlanInputs DataCalculatorPage::inputs() const
 {
     PlanInputs inputs;
-    inputs.diskSize = ui->m_lineEditGT->text().toInt(nullptr, 10);
-    inputs.diskUnit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
+    // While the array fills the disk-size field, the user's own size is kept aside.
+    inputs.diskSize = (m_bDiskSizeFromArray ? m_strOwnDiskSize : ui->m_lineEditGT->text()).toInt(nullptr, 10);
+    const bool inTB = m_bDiskSizeFromArray ? m_bOwnDiskSizeTB : ui->m_radioBtnTB->isChecked();
+    inputs.diskUnit = inTB ? CapacityUnit::TB : CapacityUnit::GB;
+    inputs.driveArray = m_pDriveArray->array();
     inputs.timeDailyHours = ui->m_spinBoxTime->value();
     inputs.retention = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
     inputs.retentionUnit = ui->m_radioBtnDay->isChecked() ? RetentionUnit::Day
@@ -208,6 +211,8 @@ PlanInputs DataCalculatorPage::inputs() const
 
 void DataCalculatorPage::setInputs(const PlanInputs &inputs)
 {
+    // The disk-size field holds the user's own size before an array takes it.
+    m_pDriveArray->setArray(DriveArray());
     ui->m_lineEditGT->setText(QString::number(inputs.diskSize));
     (inputs.diskUnit == CapacityUnit::TB ? ui->m_radioBtnTB : ui->m_radioBtnGB)->setChecked(true);
     ui->m_spinBoxTime->setValue(inputs.timeDailyHours);
@@ -217,6 +222,7 @@ void DataCalculatorPage::setInputs(const PlanInputs &inputs)
                                                                                      : ui->m_radioMonth;
     unit->setChecked(true);
     ui->m_spinBoxDailyTime->setValue(inputs.sizeDailyHours);
+    m_pDriveArray->setArray(inputs.driveArray);
     const bool timeShown = inputs.shownPage == PlanInputs::Page::Time;
     ui->m_topTabBar->setSwitch(timeShown);
     OnSwitchBarChanged(timeShown);
@@ -237,6 +243,8 @@ void DataCalculatorPage::OnDriveArrayChanged()
     // shows the drives that figure needs.
     if (ui->m_tabWidgetSections->currentIndex() == TimePage)
         OnCalculateTimeDataChanged();
+    else
+        emit inputsChanged();
 }
 
 void DataCalculatorPage::showDriveArrayCapacity()

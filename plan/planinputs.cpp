@@ -2,6 +2,12 @@
 
 TimeResult PlanInputs::timeResult(double totalKbps) const
 {
+    if (driveArray.isEnabled()) {
+        // An array that is not possible computes nothing, as on the page.
+        if (!driveArray.isValid())
+            return TimeResult();
+        return StorageResults::recordTime(totalKbps, driveArray.usableTB() * 1000.0, timeDailyHours);
+    }
     return StorageResults::recordTime(
         totalKbps, StorageResults::capacityGB(diskSize, diskUnit), timeDailyHours);
 }
@@ -16,5 +22,6 @@ bool PlanInputs::operator==(const PlanInputs &other) const
 {
     return diskSize == other.diskSize && diskUnit == other.diskUnit && timeDailyHours == other.timeDailyHours
         && retention == other.retention && retentionUnit == other.retentionUnit
-        && sizeDailyHours == other.sizeDailyHours && shownPage == other.shownPage;
+        && sizeDailyHours == other.sizeDailyHours && shownPage == other.shownPage
+        && driveArray == other.driveArray;
 }

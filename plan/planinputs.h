@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/drivearray.h"
 #include "plan/plantypes.h"
 #include "plan/storageresults.h"
 
@@ -20,6 +21,9 @@ struct PlanInputs
     RetentionUnit retentionUnit = RetentionUnit::Week;
     int sizeDailyHours = 24;
     Page shownPage = Page::Time;
+    // Off unless the plan has one; while on, its usable capacity is the
+    // time page's disk size.
+    DriveArray driveArray;
 
     // What the two pages show for this total, by the page's own rules.
     TimeResult timeResult(double totalKbps) const;

@@ -159,6 +159,7 @@ void PlanJson::writeInputs(const PlanInputs &inputs, QJsonObject *root)
 
     root->insert(QLatin1String("shownPage"),
         inputs.shownPage == PlanInputs::Page::Time ? QLatin1String("time") : QLatin1String("size"));
+    root->insert(QLatin1String("driveArray"), inputs.driveArray.toJson());
 }
 
 bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem)
@@ -220,6 +221,9 @@ bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *
         *problem = tr("shownPage must be time or size.");
         return false;
     }
+    // A plan without the key has the array off.
+    if (!DriveArray::fromJson(root.value(QLatin1String("driveArray")), &read.driveArray, problem))
+        return false;
     *inputs = read;
     return true;
 }

@@ -36,6 +36,8 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     result.insert(QLatin1String("totalMbps"), totalKbps / 1000.0);
     result.insert(QLatin1String("time"), timePage);
     result.insert(QLatin1String("size"), sizePage);
+    if (inputs.driveArray.isEnabled())
+        result.insert(QLatin1String("driveArray"), inputs.driveArray.summaryJson(size.exactGB));
     return result;
 }
 

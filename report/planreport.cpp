@@ -39,6 +39,44 @@ QString retentionUnitText(RetentionUnit unit)
     return QCoreApplication::translate("DataCalculatorPage", "MONTH");
 }
 
+// The array, its usable capacity and the drives the size page's need takes;
+// an array that is not possible says what is wrong instead.
+QString driveArrayParagraph(const DriveArray &array, double exactGB)
+{
+    QStringList lines { PlanReport::tr("%1, %2 drives of %3 TB, hot spares: %4")
+                            .arg(DriveArray::levelName(array.level()))
+                            .arg(array.drives())
+                            .arg(QString::number(array.driveTB(), 'g', 10))
+                            .arg(array.hotSpares()) };
+    if (array.isValid()) {
+        lines << PlanReport::tr("Usable capacity: %1 TB").arg(QString::number(array.usableTB(), 'g', 10));
+        const QString needed = DriveArray::drivesNeededText(array.drivesNeeded(exactGB), array.hotSpares());
+        if (!needed.isEmpty())
+            lines << needed;
+        if (!array.adviceText().isEmpty())
+            lines << array.adviceText();
+    } else {
+        lines << array.problemText();
+    }
+    QString text = QStringLiteral("<p><b>%1</b>").arg(PlanReport::tr("Drive array").toHtmlEscaped());
+    for (const QString &line : lines)
+        text += QStringLiteral("<br/>") + line.toHtmlEscaped();
+    return text + QStringLiteral("</p>");
+}
+
+// The time page's disk: the array's usable capacity while it is on, in TB
+// when it is a whole number of TB and in GB otherwise, as the page shows it.
+QStringList diskSize(const PlanInputs &inputs)
+{
+    if (!inputs.driveArray.isEnabled())
+        return { QString::number(inputs.diskSize),
+            inputs.diskUnit == CapacityUnit::TB ? QStringLiteral("TB") : QStringLiteral("GB") };
+    const qint64 gigabytes = qRound64(inputs.driveArray.usableTB() * 1000.0);
+    if (gigabytes % 1000 == 0)
+        return { QString::number(gigabytes / 1000), QStringLiteral("TB") };
+    return { QString::number(gigabytes), QStringLiteral("GB") };
+}
+
 } // namespace
 
 QString PlanReport::html(const PlanDocument &document, const QString &planPath)
@@ -77,18 +115,16 @@ QString PlanReport::html(const PlanDocument &document, const QString &planPath)
     const TimeResult time = inputs.timeResult(totalKbps);
     const SizeResult size = inputs.sizeResult(totalKbps);
     text += QStringLiteral("<h3>%1</h3>").arg(tr("Storage").toHtmlEscaped());
-    text
-        += QStringLiteral("<p><b>%1</b><br/>%2<br/>%3<br/>%4</p>")
-               .arg(QCoreApplication::translate("DataCalculatorPage", "Calculate Time").toHtmlEscaped(),
-                   tr("Disk size %1 %2, recording %3 h a day")
-                       .arg(inputs.diskSize)
-                       .arg(inputs.diskUnit == CapacityUnit::TB ? QStringLiteral("TB") : QStringLiteral("GB"))
-                       .arg(inputs.timeDailyHours)
-                       .toHtmlEscaped(),
-                   tr("Shown: %1 days, %2 weeks, %3 months")
-                       .arg(time.day, time.week, time.month)
-                       .toHtmlEscaped(),
-                   tr("Exact: %1 days").arg(QString::number(time.exactDays, 'f', 1)).toHtmlEscaped());
+    text += QStringLiteral("<p><b>%1</b><br/>%2<br/>%3<br/>%4</p>")
+                .arg(QCoreApplication::translate("DataCalculatorPage", "Calculate Time").toHtmlEscaped(),
+                    tr("Disk size %1 %2, recording %3 h a day")
+                        .arg(diskSize(inputs).at(0), diskSize(inputs).at(1))
+                        .arg(inputs.timeDailyHours)
+                        .toHtmlEscaped(),
+                    tr("Shown: %1 days, %2 weeks, %3 months")
+                        .arg(time.day, time.week, time.month)
+                        .toHtmlEscaped(),
+                    tr("Exact: %1 days").arg(QString::number(time.exactDays, 'f', 1)).toHtmlEscaped());
     text += QStringLiteral("<p><b>%1</b><br/>%2<br/>%3<br/>%4</p>")
                 .arg(QCoreApplication::translate("DataCalculatorPage", "Calculate Size").toHtmlEscaped(),
                     tr("Retention %1 %2, recording %3 h a day")
@@ -98,6 +134,8 @@ QString PlanReport::html(const PlanDocument &document, const QString &planPath)
                         .toHtmlEscaped(),
                     tr("Shown: %1 %2").arg(size.size, size.unit).toHtmlEscaped(),
                     tr("Exact: %1 GB").arg(QString::number(size.exactGB, 'f', 1)).toHtmlEscaped());
+    if (inputs.driveArray.isEnabled())
+        text += driveArrayParagraph(inputs.driveArray, size.exactGB);
     if (time.outOfRange || size.outOfRange)
         text += QStringLiteral("<p>%1</p>")
                     .arg(tr("A figure beyond what the window can show is shown as 0; the exact value stands.")

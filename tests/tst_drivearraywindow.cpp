@@ -226,6 +226,17 @@ void tst_DriveArrayWindow::arrayFromAPlan()
     QCOMPARE(changes.count(), 2);
     QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("4"));
     QCOMPARE(times.last().at(0).toString(), StorageResults::recordTime(2048.0, 4000.0, 24).day);
+
+    // What a saved plan keeps: the user's own disk size beside the array.
+    PlanInputs inputs = page.inputs();
+    inputs.diskSize = 12;
+    inputs.driveArray = array;
+    page.setInputs(inputs);
+    QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("40"));
+    const PlanInputs kept = page.inputs();
+    QCOMPARE(kept.diskSize, 12);
+    QVERIFY(kept.driveArray == array);
+    QVERIFY(kept == inputs);
 }
 
 QTEST_MAIN(tst_DriveArrayWindow)

@@ -123,6 +123,7 @@ private slots:
     void unopenablePlanIsNotSaved();
     void csvParsesBack();
     void summaryFigures();
+    void driveArrayRoundTripAndSummary();
 };
 
 void tst_PlanFile::roundTrip()
@@ -163,12 +164,14 @@ void tst_PlanFile::readsTheDocumentedExample()
     QCOMPARE(read.document.inputs.diskSize, 16);
     QCOMPARE(read.document.inputs.retentionUnit, RetentionUnit::Month);
     QCOMPARE(read.document.inputs.shownPage, PlanInputs::Page::Time);
+    // Written before there were drive arrays: the array is off.
+    QVERIFY(!read.document.inputs.driveArray.isEnabled());
 }
 
 void tst_PlanFile::ignoresUnknownKeysAndKeepsDefaults()
 {
     const QByteArray text = R"({"format": "orvane-plan", "version": 1, "frameStandard": "NTSC",
-        "groups": [], "driveArray": {"disks": 8}, "comment": "later keys"})";
+        "groups": [], "floorPlan": {"floors": 8}, "comment": "later keys"})";
     const PlanReadResult read = PlanFile::read(text);
     QVERIFY2(read.ok, qPrintable(read.error));
     QVERIFY(read.document.groups.isEmpty());
@@ -230,6 +233,15 @@ void tst_PlanFile::refused_data()
     QTest::newRow("retention 366") << head
             + R"("sizePage": {"retention": 366, "unit": "DAY", "dailyHours": 24}})"
                                    << "sizePage: retention";
+    QTest::newRow("257 drives in the array") << head
+            + R"("driveArray": {"enabled": true, "raid": "RAID5", "driveTB": 8, "drives": 257, "hotSpares": 0}})"
+                                             << "driveArray: \"drives\"";
+    QTest::newRow("drives of 0.25 TB") << head
+            + R"("driveArray": {"enabled": false, "raid": "NONE", "driveTB": 0.25, "drives": 2, "hotSpares": 0}})"
+                                       << "driveArray: \"driveTB\"";
+    QTest::newRow("RAID 7") << head
+            + R"("driveArray": {"enabled": true, "raid": "RAID7", "driveTB": 8, "drives": 6, "hotSpares": 0}})"
+                            << "driveArray: \"raid\"";
     QTest::newRow("shown page") << head + R"("shownPage": "both"})"
                                 << "shownPage";
 }
@@ -339,6 +351,35 @@ void tst_PlanFile::summaryFigures()
     QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
     QCOMPARE(sizePage.value("unit").toString(), QStringLiteral("WEEK"));
+    QVERIFY(!summary.contains("driveArray"));
+}
+
+void tst_PlanFile::driveArrayRoundTripAndSummary()
+{
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", 40, 512, "25") };
+    document.inputs.retention = 365;
+    document.inputs.retentionUnit = RetentionUnit::Day;
+    document.inputs.driveArray = DriveArray(RaidLevel::Raid5, 8.0, 6, 1);
+
+    const PlanReadResult read = PlanFile::read(PlanFile::write(document));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.inputs, document.inputs);
+    QVERIFY(read.document.inputs.driveArray == DriveArray(RaidLevel::Raid5, 8.0, 6, 1));
+
+    // The time page computes for the array's 32 TB, not the 4 TB disk size.
+    const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(read.document)).object();
+    const TimeResult time = StorageResults::recordTime(40 * 512.0, 32000.0, 24);
+    QCOMPARE(summary.value("time").toObject().value("days").toString(), time.day);
+    const QJsonObject array = summary.value("driveArray").toObject();
+    QCOMPARE(array.value("raid").toString(), QStringLiteral("RAID5"));
+    QCOMPARE(array.value("driveTB").toDouble(), 8.0);
+    QCOMPARE(array.value("drives").toInt(), 6);
+    QCOMPARE(array.value("hotSpares").toInt(), 1);
+    QCOMPARE(array.value("usableTB").toDouble(), 32.0);
+    // A year of 40 x 512 kbps, about 82.9 TB: 12 drives of RAID 5 and the spare.
+    QCOMPARE(array.value("drivesNeeded").toInt(), 13);
+    QVERIFY(array.value("advice").toString().contains(QLatin1String("RAID 6")));
 }
 
 QTEST_GUILESS_MAIN(tst_PlanFile)

@@ -399,6 +399,160 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>DriveArray</name>
+    <message>
+        <source>None/JBOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive size must be from 0.5 to 100 TB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of drives must be from 1 to 256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot spares must be from 0 to 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs at least %2 drives besides the hot spares; this array has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of drives besides the hot spares; this array has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives needed: %1 (%2 TB usable, hot spares: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives needed: %1 (%2 TB usable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mirror pair of these drives is big enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 256 drives needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No redundancy: one failed drive loses video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 5 on 8 TB+ drives: consider RAID 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 5 over 8 drives: consider RAID 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8+ drives and no hot spare: consider one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray must be an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;enabled&quot; must be true or false.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;raid&quot; must be one of NONE, RAID0, RAID1, RAID5, RAID6, RAID10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;driveTB&quot; must be a number from 0.5 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;drives&quot; must be a whole number from 1 to 256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;hotSpares&quot; must be a whole number from 0 to 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriveArrayPanel</name>
+    <message>
+        <source>DriveArrayPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spares :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of one drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All drives, hot spares included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot spares, which hold nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvaneMainPage</name>
     <message>
         <source>OrvaneMainPage</source>
@@ -651,6 +805,18 @@ Save them first?</source>
     </message>
     <message>
         <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 drives of %3 TB, hot spares: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usable capacity: %1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive array</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

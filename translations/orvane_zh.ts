@@ -413,6 +413,160 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>DriveArray</name>
+    <message>
+        <source>None/JBOD</source>
+        <translation>无/JBOD</translation>
+    </message>
+    <message>
+        <source>RAID 0</source>
+        <translation>RAID 0</translation>
+    </message>
+    <message>
+        <source>RAID 1</source>
+        <translation>RAID 1</translation>
+    </message>
+    <message>
+        <source>RAID 5</source>
+        <translation>RAID 5</translation>
+    </message>
+    <message>
+        <source>RAID 6</source>
+        <translation>RAID 6</translation>
+    </message>
+    <message>
+        <source>RAID 10</source>
+        <translation>RAID 10</translation>
+    </message>
+    <message>
+        <source>The drive size must be from 0.5 to 100 TB.</source>
+        <translation>硬盘容量须在 0.5 到 100 TB 之间。</translation>
+    </message>
+    <message>
+        <source>The number of drives must be from 1 to 256.</source>
+        <translation>硬盘数须在 1 到 256 之间。</translation>
+    </message>
+    <message>
+        <source>Hot spares must be from 0 to 16.</source>
+        <translation>热备盘数须在 0 到 16 之间。</translation>
+    </message>
+    <message>
+        <source>%1 needs at least %2 drives besides the hot spares; this array has %3.</source>
+        <translation>%1 除热备盘外至少需要 %2 块硬盘，当前阵列只有 %3 块。</translation>
+    </message>
+    <message>
+        <source>RAID 10 needs an even number of drives besides the hot spares; this array has %1.</source>
+        <translation>RAID 10 除热备盘外需要偶数块硬盘，当前阵列有 %1 块。</translation>
+    </message>
+    <message>
+        <source>Drives needed: %1 (%2 TB usable, hot spares: %3)</source>
+        <translation>所需硬盘：%1 块（可用 %2 TB，热备盘 %3 块）</translation>
+    </message>
+    <message>
+        <source>Drives needed: %1 (%2 TB usable)</source>
+        <translation>所需硬盘：%1 块（可用 %2 TB）</translation>
+    </message>
+    <message>
+        <source>No mirror pair of these drives is big enough.</source>
+        <translation>这种硬盘组成的镜像对容量不够。</translation>
+    </message>
+    <message>
+        <source>More than 256 drives needed.</source>
+        <translation>所需硬盘超过 256 块。</translation>
+    </message>
+    <message>
+        <source>No redundancy: one failed drive loses video.</source>
+        <translation>无冗余：一块硬盘损坏即丢失录像。</translation>
+    </message>
+    <message>
+        <source>RAID 5 on 8 TB+ drives: consider RAID 6.</source>
+        <translation>8 TB 以上硬盘做 RAID 5：建议改用 RAID 6。</translation>
+    </message>
+    <message>
+        <source>RAID 5 over 8 drives: consider RAID 6.</source>
+        <translation>RAID 5 超过 8 块硬盘：建议改用 RAID 6。</translation>
+    </message>
+    <message>
+        <source>8+ drives and no hot spare: consider one.</source>
+        <translation>8 块以上硬盘无热备盘：建议加一块。</translation>
+    </message>
+    <message>
+        <source>driveArray must be an object.</source>
+        <translation>driveArray 必须是一个对象。</translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;enabled&quot; must be true or false.</source>
+        <translation>driveArray：“enabled”必须为 true 或 false。</translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;raid&quot; must be one of NONE, RAID0, RAID1, RAID5, RAID6, RAID10.</source>
+        <translation>driveArray：“raid”必须是 NONE、RAID0、RAID1、RAID5、RAID6、RAID10 之一。</translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;driveTB&quot; must be a number from 0.5 to 100.</source>
+        <translation>driveArray：“driveTB”必须是 0.5 到 100 之间的数。</translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;drives&quot; must be a whole number from 1 to 256.</source>
+        <translation>driveArray：“drives”必须是 1 到 256 之间的整数。</translation>
+    </message>
+    <message>
+        <source>driveArray: &quot;hotSpares&quot; must be a whole number from 0 to 16.</source>
+        <translation>driveArray：“hotSpares”必须是 0 到 16 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>DriveArrayPanel</name>
+    <message>
+        <source>DriveArrayPanel</source>
+        <translation>DriveArrayPanel</translation>
+    </message>
+    <message>
+        <source>Drive array</source>
+        <translation>磁盘阵列</translation>
+    </message>
+    <message>
+        <source>RAID :</source>
+        <translation>RAID：</translation>
+    </message>
+    <message>
+        <source>Size :</source>
+        <translation>容量：</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Drives :</source>
+        <translation>硬盘数：</translation>
+    </message>
+    <message>
+        <source>Spares :</source>
+        <translation>热备：</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translation>RAID 级别</translation>
+    </message>
+    <message>
+        <source>Size of one drive</source>
+        <translation>单块硬盘容量</translation>
+    </message>
+    <message>
+        <source>All drives, hot spares included</source>
+        <translation>全部硬盘数，含热备盘</translation>
+    </message>
+    <message>
+        <source>Hot spares, which hold nothing</source>
+        <translation>热备盘数，热备盘不存数据</translation>
+    </message>
+    <message>
+        <source>%1 TB usable</source>
+        <translation>可用 %1 TB</translation>
+    </message>
+</context>
+<context>
     <name>OrvaneMainPage</name>
     <message>
         <source>OrvaneMainPage</source>
@@ -666,6 +820,18 @@ Save them first?</source>
     <message>
         <source>Report</source>
         <translation>报告</translation>
+    </message>
+    <message>
+        <source>%1, %2 drives of %3 TB, hot spares: %4</source>
+        <translation>%1，%2 块 %3 TB 硬盘，热备盘 %4 块</translation>
+    </message>
+    <message>
+        <source>Usable capacity: %1 TB</source>
+        <translation>可用容量：%1 TB</translation>
+    </message>
+    <message>
+        <source>Drive array</source>
+        <translation>磁盘阵列</translation>
     </message>
 </context>
 <context>
