@@ -18,6 +18,21 @@ SizeResult PlanInputs::sizeResult(double totalKbps) const
         totalKbps, StorageResults::retentionHours(retention, retentionUnit, sizeDailyHours));
 }
 
+qint64 PlanInputs::shownDiskSize() const
+{
+    if (!driveArray.isEnabled())
+        return diskSize;
+    const qint64 gigabytes = qRound64(driveArray.usableTB() * 1000.0);
+    return shownDiskUnit() == CapacityUnit::TB ? gigabytes / 1000 : gigabytes;
+}
+
+CapacityUnit PlanInputs::shownDiskUnit() const
+{
+    if (!driveArray.isEnabled())
+        return diskUnit;
+    return qRound64(driveArray.usableTB() * 1000.0) % 1000 == 0 ? CapacityUnit::TB : CapacityUnit::GB;
+}
+
 bool PlanInputs::operator==(const PlanInputs &other) const
 {
     return diskSize == other.diskSize && diskUnit == other.diskUnit && timeDailyHours == other.timeDailyHours

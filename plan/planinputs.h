@@ -25,6 +25,11 @@ struct PlanInputs
     // time page's disk size.
     DriveArray driveArray;
 
+    // The time page's disk as the page shows it: the array's usable capacity
+    // while it is on (whole TB as TB, anything else as GB), else the size given.
+    qint64 shownDiskSize() const;
+    CapacityUnit shownDiskUnit() const;
+
     // What the two pages show for this total, by the page's own rules.
     TimeResult timeResult(double totalKbps) const;
     SizeResult sizeResult(double totalKbps) const;

@@ -9,9 +9,10 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
 
     const TimeResult time = inputs.timeResult(totalKbps);
     QJsonObject timePage;
-    timePage.insert(QLatin1String("diskSize"), inputs.diskSize);
+    // The disk the figures are for: the array's capacity while it is on.
+    timePage.insert(QLatin1String("diskSize"), inputs.shownDiskSize());
     timePage.insert(QLatin1String("unit"),
-        inputs.diskUnit == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
+        inputs.shownDiskUnit() == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
     timePage.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
     timePage.insert(QLatin1String("days"), time.day);
     timePage.insert(QLatin1String("weeks"), time.week);

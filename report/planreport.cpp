@@ -64,19 +64,6 @@ QString driveArrayParagraph(const DriveArray &array, double exactGB)
     return text + QStringLiteral("</p>");
 }
 
-// The time page's disk: the array's usable capacity while it is on, in TB
-// when it is a whole number of TB and in GB otherwise, as the page shows it.
-QStringList diskSize(const PlanInputs &inputs)
-{
-    if (!inputs.driveArray.isEnabled())
-        return { QString::number(inputs.diskSize),
-            inputs.diskUnit == CapacityUnit::TB ? QStringLiteral("TB") : QStringLiteral("GB") };
-    const qint64 gigabytes = qRound64(inputs.driveArray.usableTB() * 1000.0);
-    if (gigabytes % 1000 == 0)
-        return { QString::number(gigabytes / 1000), QStringLiteral("TB") };
-    return { QString::number(gigabytes), QStringLiteral("GB") };
-}
-
 } // namespace
 
 QString PlanReport::html(const PlanDocument &document, const QString &planPath)
@@ -118,7 +105,9 @@ QString PlanReport::html(const PlanDocument &document, const QString &planPath)
     text += QStringLiteral("<p><b>%1</b><br/>%2<br/>%3<br/>%4</p>")
                 .arg(QCoreApplication::translate("DataCalculatorPage", "Calculate Time").toHtmlEscaped(),
                     tr("Disk size %1 %2, recording %3 h a day")
-                        .arg(diskSize(inputs).at(0), diskSize(inputs).at(1))
+                        .arg(QString::number(inputs.shownDiskSize()),
+                            inputs.shownDiskUnit() == CapacityUnit::TB ? QStringLiteral("TB")
+                                                                       : QStringLiteral("GB"))
                         .arg(inputs.timeDailyHours)
                         .toHtmlEscaped(),
                     tr("Shown: %1 days, %2 weeks, %3 months")

@@ -371,6 +371,7 @@ void tst_PlanFile::driveArrayRoundTripAndSummary()
     const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(read.document)).object();
     const TimeResult time = StorageResults::recordTime(40 * 512.0, 32000.0, 24);
     QCOMPARE(summary.value("time").toObject().value("days").toString(), time.day);
+    QCOMPARE(summary.value("time").toObject().value("diskSize").toInt(), 32);
     const QJsonObject array = summary.value("driveArray").toObject();
     QCOMPARE(array.value("raid").toString(), QStringLiteral("RAID5"));
     QCOMPARE(array.value("driveTB").toDouble(), 8.0);
