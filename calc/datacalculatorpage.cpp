@@ -32,6 +32,13 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     m_pCalculator.reset(new BitrateCalculator);
     m_dTotalBitrate = 0.0;
 
+    // The time figures' exact line comes out of the fixed gap above them, so
+    // the page is as tall as before.
+    const int exactLine = DataDisplayPage::ExactLineHeight;
+    ui->m_displayPageTime->setFixedHeight(ui->m_displayPageTime->maximumHeight() + exactLine);
+    ui->verticalSpacer_6->changeSize(20, 60 - exactLine, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalLayout->invalidate();
+
     ui->m_lineEditGT->setText(QStringLiteral("4"));
     ui->m_radioBtnTB->setChecked(true);
     ui->m_spinBoxTime->setValue(24);
@@ -124,10 +131,11 @@ void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
     m_dTotalBitrate = dTotalBitrate;
     const bool sizePageShown = ui->m_tabWidgetSections->currentIndex() == SizePage;
     if (StorageResults::isNoDevices(dTotalBitrate)) {
+        // The empty results: zeros and nothing computed.
         if (sizePageShown)
-            emit setDiskSize(QStringLiteral("0"), QStringLiteral("GB"));
+            emitDiskSize(SizeResult());
         else
-            emit setTime(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+            emitTime(TimeResult());
         return;
     }
     // The hidden page is brought up to date when it is shown.
@@ -152,16 +160,26 @@ void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
 
 void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
-    const TimeResult result = timeResult();
-    emit setTime(result.day, result.week, result.month);
+    emitTime(timeResult());
     emit inputsChanged();
 }
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
-    const SizeResult result = sizeResult();
-    emit setDiskSize(result.size, result.unit);
+    emitDiskSize(sizeResult());
     emit inputsChanged();
+}
+
+void DataCalculatorPage::emitTime(const TimeResult &result)
+{
+    emit setTime(result.day, result.week, result.month);
+    emit timeResultChanged(result);
+}
+
+void DataCalculatorPage::emitDiskSize(const SizeResult &result)
+{
+    emit setDiskSize(result.size, result.unit);
+    emit sizeResultChanged(result);
 }
 
 TimeResult DataCalculatorPage::timeResult() const

@@ -46,6 +46,10 @@ signals:
     void setTime(const QString &day, const QString &week, const QString &month);
     // After a page recomputed for a new input, page or total.
     void inputsChanged();
+    // Each follows its text signal at once, with the result behind the text:
+    // the out-of-range flag and the exact value.
+    void sizeResultChanged(const SizeResult &result);
+    void timeResultChanged(const TimeResult &result);
 
 public slots:
     QObject *getDataDisplayPageSize();
@@ -62,6 +66,8 @@ private slots:
     void OnCalculateDiskSizeDataChanged();
 
 private:
+    void emitTime(const TimeResult &result);
+    void emitDiskSize(const SizeResult &result);
     void setSwitchIcons(const QString &onIcon, const QString &offIcon);
     void OnDriveArrayChanged();
     void showDriveArrayCapacity();

@@ -1,5 +1,7 @@
 #include "calc/datadisplaypage.h"
 
+#include "toolkit/core/guienvironment.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -243,6 +245,16 @@ QString figureTemplate(const char *fontSize)
         + QLatin1String(fontSize) + QLatin1String("; color:#467dd3;\">%1</span>\t\t</p>\t</body>\t</html>");
 }
 
+// A figure beyond the limit reads "> limit"; weeks and months of a time
+// beyond 3650 days are beyond these.
+constexpr int WeekLimit = StorageResults::DayDisplayLimit / 7;
+constexpr int MonthLimit = StorageResults::DayDisplayLimit / 30;
+
+QString beyond(int limit)
+{
+    return QLatin1String("&gt; ") + QString::number(limit);
+}
+
 } // namespace
 
 DataDisplayPage::DataDisplayPage(QWidget *parent)
@@ -252,6 +264,14 @@ DataDisplayPage::DataDisplayPage(QWidget *parent)
     , m_strWeekMonthTemplate(figureTemplate("36pt"))
 {
     ui->setupUi(this);
+
+    // Always there, empty when there is nothing to say: the line never moves
+    // anything else, even while the device list reports under its lock.
+    m_labelExactTime = new QLabel(this);
+    m_labelExactTime->setObjectName(QStringLiteral("m_labelExactTime"));
+    m_labelExactTime->setAlignment(Qt::AlignCenter);
+    m_labelExactTime->setFixedHeight(ExactLineHeight);
+    ui->verticalLayout_2->addWidget(m_labelExactTime);
 }
 
 DataDisplayPage::~DataDisplayPage() = default;
@@ -261,4 +281,25 @@ void DataDisplayPage::displayTime(const QString &day, const QString &week, const
     ui->m_labelByDay->setText(m_strDayTemplate.arg(day));
     ui->m_labelByWeek->setText(m_strWeekMonthTemplate.arg(week));
     ui->m_labelByMonth->setText(m_strWeekMonthTemplate.arg(month));
+}
+
+void DataDisplayPage::displayTimeResult(const TimeResult &result)
+{
+    if (result.outOfRange) {
+        ui->m_labelByDay->setText(m_strDayTemplate.arg(beyond(StorageResults::DayDisplayLimit)));
+        ui->m_labelByWeek->setText(m_strWeekMonthTemplate.arg(beyond(WeekLimit)));
+        ui->m_labelByMonth->setText(m_strWeekMonthTemplate.arg(beyond(MonthLimit)));
+    }
+
+    // Nothing to compute (no devices, no recording hours) shows the zeros alone.
+    if (!result.computed || !(result.exactDays >= 0.0)) {
+        m_labelExactTime->clear();
+        return;
+    }
+    const QLocale locale = MovraGUIToolkit::GuiLocale();
+    const double days = result.exactDays;
+    const double hours = result.exactHours;
+    m_labelExactTime->setText(tr("%1 days (%2 hours)")
+                                  .arg(locale.toString(days, 'f', days < 1.0 ? 2 : 1),
+                                      locale.toString(hours, 'f', hours < 10.0 ? 1 : 0)));
 }

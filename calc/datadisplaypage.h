@@ -1,9 +1,13 @@
 #pragma once
 
+#include "plan/storageresults.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class DataDisplayPage;
@@ -15,14 +19,22 @@ class DataDisplayPage : public QWidget
 {
     Q_OBJECT
 public:
+    // The quiet line under the figures adds this to the page's height.
+    static constexpr int ExactLineHeight = 22;
+
     explicit DataDisplayPage(QWidget *parent = nullptr);
     ~DataDisplayPage() override;
 
 public slots:
     void displayTime(const QString &day, const QString &week, const QString &month);
+    // Follows displayTime with the result behind the figures: a time beyond
+    // the figures' limit is shown as such, and a quiet line under them gives
+    // the exact value.
+    void displayTimeResult(const TimeResult &result);
 
 private:
     std::unique_ptr<Ui::DataDisplayPage> ui;
+    QLabel *m_labelExactTime = nullptr;
     QString m_strDayTemplate;
     QString m_strWeekMonthTemplate;
 };

@@ -1,9 +1,13 @@
 #include "calc/sizedisplaypage.h"
 
+#include "toolkit/core/guienvironment.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace Ui {
 
@@ -71,23 +75,85 @@ public:
 
 } // namespace Ui
 
-SizeDisplayPage::SizeDisplayPage(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::SizeDisplayPage)
-{
-    ui->setupUi(this);
-}
+namespace {
 
-SizeDisplayPage::~SizeDisplayPage() = default;
-
-void SizeDisplayPage::displaySize(const QString &size, const QString &unit)
+// Fixed markup, not translated.
+QString sizeMarkup(const QString &size, const QString &unit)
 {
-    // Fixed markup, not translated.
     const QString sizeTemplate
         = QLatin1String("\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">"
                         "\t\t\t\t<span style=\" font-size:48pt; color:#467dd3;\">%1</span>"
                         "\t\t\t\t<span style=\" font-size:16pt; color:#467dd3;\"/>"
                         "\t\t\t\t<span style=\" font-size:20pt; color:#467dd3;\">%2</span>"
                         "\t\t\t</p>\t\t</body>\t</html>\t");
-    ui->m_labelDisplaySize->setText(sizeTemplate.arg(size).arg(unit));
+    return sizeTemplate.arg(size).arg(unit);
+}
+
+int decimalsFor(double value)
+{
+    if (value >= 100.0)
+        return 0;
+    return value >= 1.0 ? 1 : 2;
+}
+
+// value rounded up at the given decimals. The small allowance keeps a value
+// such as 1.025, held as 1.02500000001, from going up a step.
+QString roundedUp(const QLocale &locale, double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return locale.toString(std::ceil(value * scale - 1e-6) / scale, 'f', decimals);
+}
+
+} // namespace
+
+SizeDisplayPage::SizeDisplayPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::SizeDisplayPage)
+{
+    ui->setupUi(this);
+
+    // Five digits at 48 pt with their unit, or "> 50000 TB", need the whole
+    // width of the circle.
+    ui->m_labelDisplaySize->setFixedWidth(ui->m_WidgetSizeBack->minimumWidth());
+
+    // Always there, empty when there is nothing to say: the line never moves
+    // anything else, even while the device list reports under its lock.
+    m_labelExactSize = new QLabel(ui->m_WidgetSizeBack);
+    m_labelExactSize->setObjectName(QStringLiteral("m_labelExactSize"));
+    m_labelExactSize->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_labelExactSize->setFixedHeight(22);
+    ui->gridLayout_2->addWidget(m_labelExactSize, 1, 0, 1, 1);
+}
+
+SizeDisplayPage::~SizeDisplayPage() = default;
+
+void SizeDisplayPage::displaySize(const QString &size, const QString &unit)
+{
+    ui->m_labelDisplaySize->setText(sizeMarkup(size, unit));
+}
+
+void SizeDisplayPage::displaySizeResult(const SizeResult &result)
+{
+    if (result.outOfRange) {
+        ui->m_labelDisplaySize->setText(
+            sizeMarkup(QLatin1String("&gt; ") + QString::number(StorageResults::TerabyteDisplayLimit),
+                QStringLiteral("TB")));
+    }
+
+    // A zero need (no devices, no time) shows the zero alone.
+    const double gb = result.exactGB;
+    if (!(gb > 0.0)) {
+        m_labelExactSize->clear();
+        return;
+    }
+    // Rounded up like the figure: the line never shows less than the need.
+    const QLocale locale = MovraGUIToolkit::GuiLocale();
+    const QString gbText = roundedUp(locale, gb, decimalsFor(gb));
+    if (gb < StorageResults::GigabyteDisplayLimit) {
+        m_labelExactSize->setText(tr("%1 GB").arg(gbText));
+    } else {
+        const double tb = gb / 1000.0;
+        m_labelExactSize->setText(
+            tr("%1 GB (%2 TB)").arg(gbText, roundedUp(locale, tb, tb >= 100.0 ? 0 : 2)));
+    }
 }

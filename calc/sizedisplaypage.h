@@ -1,9 +1,13 @@
 #pragma once
 
+#include "plan/storageresults.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class SizeDisplayPage;
@@ -20,7 +24,12 @@ public:
 
 public slots:
     void displaySize(const QString &size, const QString &unit);
+    // Follows displaySize with the result behind the figure: a need beyond
+    // the figure's limit is shown as such, and a quiet line under it gives
+    // the exact value.
+    void displaySizeResult(const SizeResult &result);
 
 private:
     std::unique_ptr<Ui::SizeDisplayPage> ui;
+    QLabel *m_labelExactSize = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "plan/plantypes.h"
 
+#include <QMetaType>
 #include <QString>
 
 // What "Calculate Time" shows: whole days, weeks and months at the daily
@@ -52,3 +53,7 @@ public:
     static TimeResult recordTime(double totalKbps, double capacityGB, int dailyHours);
     static SizeResult diskSize(double totalKbps, int hours);
 };
+
+// Results travel in signals and test tables.
+Q_DECLARE_METATYPE(TimeResult)
+Q_DECLARE_METATYPE(SizeResult)

@@ -32,6 +32,8 @@ private slots:
     void manual();
     void missingManualShowsHint_data();
     void missingManualShowsHint();
+    void noViewerShowsWhereTheManualIs_data();
+    void noViewerShowsWhereTheManualIs();
 
 private:
     void setLanguage(const QString &translator);
@@ -194,6 +196,75 @@ void tst_AboutDialog::missingManualShowsHint()
     QCOMPARE(order, (QStringList { QStringLiteral("cover"), QStringLiteral("discover") }));
     // The desktop's opener is never asked for a file that is not there.
     QVERIFY(m_opened.isEmpty());
+}
+
+void tst_AboutDialog::noViewerShowsWhereTheManualIs_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("hint");
+
+    // xdg-open: 3 when no program was found, 4 when opening failed.
+    QTest::newRow("no program for PDF files") << 3 << true;
+    QTest::newRow("the program failed") << 4 << true;
+    QTest::newRow("a viewer took the file") << 0 << false;
+}
+
+void tst_AboutDialog::noViewerShowsWhereTheManualIs()
+{
+    QFETCH(int, exitCode);
+    QFETCH(bool, hint);
+
+    setLanguage(QStringLiteral("0"));
+    const QString manual = m_dir.filePath(QString::fromLatin1(englishManual));
+    QFile file(manual);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // Stands in for xdg-open, ending as it does.
+    const QString opener = m_dir.filePath(QStringLiteral("opener.sh"));
+    QFile script(opener);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(exitCode) + "\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    const QString before = AboutDialog::viewerProgram();
+    AboutDialog::setViewerProgram(opener);
+
+    AboutDialog about(nullptr);
+    QStringList order;
+    connect(&about, &AboutDialog::signalCover, this, [&order] { order << QStringLiteral("cover"); });
+    connect(&about, &AboutDialog::signalDiscover, this, [&order] { order << QStringLiteral("discover"); });
+    QString text;
+    QSize size;
+    bool shown = false;
+    onModal<virad::BaseDialog>([&](virad::BaseDialog *dialog) {
+        shown = true;
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL")))
+            text = label->text();
+        size = dialog->size();
+        // The whole message fits the dialog.
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL")))
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        dialog->reject();
+    });
+
+    // Handed to the opener; its answer comes later.
+    QVERIFY(about.onGetHelp());
+    if (hint) {
+        QTRY_VERIFY(shown);
+        QVERIFY2(text.startsWith(QStringLiteral("No program on this computer could open the user manual.")),
+            qPrintable(text));
+        // The folder path may break after a separator; the file is named whole.
+        QString plain = text;
+        plain.remove(QChar(0x200B));
+        QVERIFY2(plain.endsWith(QDir::toNativeSeparators(manual)), qPrintable(plain));
+        QCOMPARE(order, (QStringList { QStringLiteral("cover"), QStringLiteral("discover") }));
+    } else {
+        QTest::qWait(500);
+        QVERIFY(!shown);
+        QVERIFY(order.isEmpty());
+    }
+    QVERIFY(m_opened.isEmpty());
+    AboutDialog::setViewerProgram(before);
 }
 
 QTEST_MAIN(tst_AboutDialog)

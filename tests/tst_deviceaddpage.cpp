@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +44,8 @@ private slots:
     void replaceAllReportsOnce();
     void destructionReportsNothing();
     void panelPlaceholder();
+    void deleteWhileScrolled_data();
+    void deleteWhileScrolled();
 
 private:
     QTemporaryDir m_catalogue;
@@ -472,6 +475,73 @@ void tst_DeviceAddPage::panelPlaceholder()
     QSignalSpy clear(&panel, &CapacityCalculation::signalClear);
     panel.findChild<QPushButton *>(QStringLiteral("m_btnClear"))->click();
     QCOMPARE(clear.count(), 1);
+}
+
+void tst_DeviceAddPage::deleteWhileScrolled_data()
+{
+    QTest::addColumn<bool>("atBottom");
+    QTest::addColumn<int>("rowsBelowTop");
+
+    QTest::newRow("scrolled half way, the second card in view") << false << 1;
+    QTest::newRow("scrolled half way, the fourth card in view") << false << 3;
+    QTest::newRow("scrolled to the end, the last card") << true << 5;
+    QTest::newRow("scrolled to the end, a card above the last") << true << 2;
+}
+
+void tst_DeviceAddPage::deleteWhileScrolled()
+{
+    QFETCH(bool, atBottom);
+    QFETCH(int, rowsBelowTop);
+
+    DeviceAddPage page;
+    // Not a whole number of rows high.
+    page.resize(700, 410);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int number = 1; number <= 20; ++number)
+        page.addDeviceTypeItem(group(QStringLiteral("IPC"), 1, 64, number));
+    QListWidget *list = listOf(page);
+    QScrollBar *bar = list->verticalScrollBar();
+    QCoreApplication::processEvents();
+    bar->setValue(atBottom ? bar->maximum() : bar->maximum() / 2);
+    QCoreApplication::processEvents();
+
+    // The card in view to delete, and where the cards stand on screen.
+    const int top = list->indexAt(QPoint(1, 1)).row();
+    const int doomed = atBottom ? list->count() - 1 - (5 - rowsBelowTop) : top + rowsBelowTop;
+    auto screenTop = [list](int row) { return list->visualItemRect(list->item(row)).top(); };
+    const int aboveTop = screenTop(doomed - 1);
+    const int doomedTop = screenTop(doomed);
+    const int rowHeight = list->visualItemRect(list->item(0)).height();
+
+    QTest::mouseClick(
+        cardAt(page, doomed)->findChild<QToolButton *>(QStringLiteral("m_btnDelete")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(list->count(), 19);
+    if (!atBottom) {
+        // No jump: the card above stays, the next one takes the deleted one's place.
+        QCOMPARE(screenTop(doomed - 1), aboveTop);
+        QCOMPARE(screenTop(doomed), doomedTop);
+    } else {
+        // The list still ends at the bottom edge, the cards above moving down about one row.
+        QVERIFY2(qAbs(screenTop(doomed - 1) - aboveTop - rowHeight) <= 2,
+            qPrintable(QStringLiteral("%1 -> %2").arg(aboveTop).arg(screenTop(doomed - 1))));
+    }
+    // No blank space below the last card when the list is longer than its view.
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    if (bar->value() == bar->maximum())
+        QVERIFY2(qAbs(last.bottom() - (list->viewport()->height() - 1)) <= 1,
+            qPrintable(QStringLiteral("last card ends at %1 of %2")
+                           .arg(last.bottom())
+                           .arg(list->viewport()->height())));
+    // Each card sits on its own row.
+    for (int row = 0; row < list->count(); ++row) {
+        QWidget *card = list->itemWidget(list->item(row));
+        if (card->isVisible())
+            QCOMPARE(card->geometry().top(), list->visualItemRect(list->item(row)).top());
+    }
 }
 
 QTEST_MAIN(tst_DeviceAddPage)

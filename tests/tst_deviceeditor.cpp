@@ -40,6 +40,9 @@ private slots:
     void variableMode();
     void backToFixedMode();
     void collapse();
+    void refusedGroup_data();
+    void refusedGroup();
+    void sceneWithoutRate();
 
 private:
     QTemporaryDir m_catalogue;
@@ -426,6 +429,106 @@ void tst_DeviceEditor::collapse()
     QCOMPARE(editor.width(), 390);
     QVERIFY(!child<QWidget>(editor, "m_verticalWidgetAddBorder")->isHidden());
     QVERIFY(child<QWidget>(editor, "verticalFrame")->isHidden());
+}
+
+void tst_DeviceEditor::refusedGroup_data()
+{
+    QTest::addColumn<QString>("channels");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("channelHint");
+    QTest::addColumn<QString>("rateHint");
+
+    const QString noChannel = QStringLiteral("At least 1 channel.");
+    const QString noRate = QStringLiteral("Enter a rate above 0 kbps.");
+    QTest::newRow("0 channels") << "0"
+                                << "40" << noChannel << QString();
+    QTest::newRow("empty channel count") << ""
+                                         << "40" << noChannel << QString();
+    QTest::newRow("empty rate") << "4"
+                                << "" << QString() << noRate;
+    QTest::newRow("0 kbps") << "4"
+                            << "0" << QString() << noRate;
+    QTest::newRow("negative rate") << "4"
+                                   << "-5" << QString() << noRate;
+    QTest::newRow("neither") << ""
+                             << "" << noChannel << noRate;
+}
+
+void tst_DeviceEditor::refusedGroup()
+{
+    QFETCH(QString, channels);
+    QFETCH(QString, rate);
+    QFETCH(QString, channelHint);
+    QFETCH(QString, rateHint);
+
+    DeviceEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    Recorder recorder(editor);
+    auto *channelHintLabel = child<QLabel>(editor, "m_labelChannelCountsHint");
+    auto *rateHintLabel = child<QLabel>(editor, "m_labelRateHint");
+    QVERIFY(!channelHintLabel->isVisible());
+    QVERIFY(!rateHintLabel->isVisible());
+
+    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(channels);
+    child<QLineEdit>(editor, "m_lineEditScenceRecommandRate")->setText(rate);
+    clickAdd(editor);
+
+    // Nothing leaves the editor, not even the start of the list.
+    QCOMPARE(recorder.log, QStringList());
+    QCOMPARE(channelHintLabel->isVisible(), !channelHint.isEmpty());
+    if (!channelHint.isEmpty())
+        QCOMPARE(channelHintLabel->text(), channelHint);
+    QCOMPARE(rateHintLabel->isVisible(), !rateHint.isEmpty());
+    if (!rateHint.isEmpty())
+        QCOMPARE(rateHintLabel->text(), rateHint);
+
+    // Mending the fields by hand clears the reasons, and the next group is
+    // the first one: the refused press took no group number.
+    auto *countField = child<QLineEdit>(editor, "m_lineEditChannelCounts");
+    countField->clear();
+    QTest::keyClicks(countField, "2");
+    auto *rateField = child<QLineEdit>(editor, "m_lineEditScenceRecommandRate");
+    rateField->clear();
+    QTest::keyClicks(rateField, "64");
+    QVERIFY(!channelHintLabel->isVisible());
+    QVERIFY(!rateHintLabel->isVisible());
+    clickAdd(editor);
+    QCOMPARE(recorder.log, QStringList({ "start", "add Channel Name(1)" }));
+    QCOMPARE(recorder.added.at(0).dBitrate, 64.0);
+}
+
+void tst_DeviceEditor::sceneWithoutRate()
+{
+    DeviceEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    Recorder recorder(editor);
+    child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
+    auto *rateHint = child<QLabel>(editor, "m_labelRateHint");
+    QVERIFY(!rateHint->isVisible());
+
+    // An import replaced the table after the scene list was read: "Street"
+    // is gone, and the reader answers -1 for it.
+    writeFile(m_catalogue.filePath(QStringLiteral("Scene.csv")),
+        SceneHeader + "Office,H.264,1080P,1856,office.png\n");
+    QTest::mouseClick(sceneButton(editor, 1), Qt::LeftButton);
+    QCOMPARE(rateOf(editor), QStringLiteral("-1"));
+    const QString noSceneRate = QStringLiteral("This scene has no rate for this resolution and encoding.");
+    QVERIFY(rateHint->isVisible());
+    QCOMPARE(rateHint->text(), noSceneRate);
+
+    clickAdd(editor);
+    QCOMPARE(recorder.log, QStringList());
+    QVERIFY(rateHint->isVisible());
+    QCOMPARE(rateHint->text(), noSceneRate);
+
+    // A scene that has its rate takes the reason away and adds.
+    QTest::mouseClick(sceneButton(editor, 0), Qt::LeftButton);
+    QCOMPARE(rateOf(editor), QStringLiteral("1856"));
+    QVERIFY(!rateHint->isVisible());
+    clickAdd(editor);
+    QCOMPARE(recorder.log, QStringList({ "start", "add Channel Name(1)" }));
 }
 
 QTEST_MAIN(tst_DeviceEditor)

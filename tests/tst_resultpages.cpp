@@ -1,6 +1,9 @@
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
 
+#include "plan/storageresults.h"
+#include "toolkit/core/guienvironment.h"
+
 #include <QLabel>
 #include <QtTest>
 
@@ -8,11 +11,17 @@ class tst_ResultPages : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void initialTexts();
     void displayTime_data();
     void displayTime();
     void displaySize_data();
     void displaySize();
+    void timeResult_data();
+    void timeResult();
+    void sizeResult_data();
+    void sizeResult();
+    void exactLineFollowsLanguage();
 };
 
 namespace {
@@ -23,7 +32,55 @@ QString labelText(const QWidget &page, const char *name)
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
 }
 
+// The markup the pages must produce, written out piece by piece.
+QString timeMarkup(const QString &fontSize, const QString &figure)
+{
+    const QString tab = QStringLiteral("\t");
+    return tab + "<html>" + tab + "<head/>" + tab + "<body>" + tab + tab + "<p align=\"center\">" + tab + tab
+        + tab + "<span style=\" font-size:" + fontSize + "; color:#467dd3;\">" + figure + "</span>" + tab
+        + tab + "</p>" + tab + "</body>" + tab + "</html>";
+}
+
+// The quiet line under the figures: its text while shown, else empty.
+QString exactLine(const QWidget &page, const char *name)
+{
+    const auto *label = page.findChild<QLabel *>(QLatin1String(name));
+    if (!label)
+        return QStringLiteral("<no label %1>").arg(QLatin1String(name));
+    return label->text();
+}
+
+TimeResult timeOf(const QString &day, const QString &week, const QString &month, double days, double hours)
+{
+    TimeResult result;
+    result.day = day;
+    result.week = week;
+    result.month = month;
+    result.computed = true;
+    result.exactDays = days;
+    result.exactHours = hours;
+    return result;
+}
+
+QString sizeMarkup(const QString &figure, const QString &unit)
+{
+    const QString t = QStringLiteral("\t");
+    const QString t3 = t + t + t;
+    const QString t4 = t3 + t;
+    return t + "<html>" + t + "<head/>" + t + t + "<body>" + t3 + "<p align=\"center\">" + t4
+        + "<span style=\" font-size:48pt; color:#467dd3;\">" + figure + "</span>" + t4
+        + "<span style=\" font-size:16pt; color:#467dd3;\"/>" + t4
+        + "<span style=\" font-size:20pt; color:#467dd3;\">" + unit + "</span>" + t3 + "</p>" + t + t
+        + "</body>" + t + "</html>" + t;
+}
+
 } // namespace
+
+void tst_ResultPages::initTestCase()
+{
+    // The program's English: grouped thousands, a decimal point.
+    MovraGUIToolkit::InitGuiLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void tst_ResultPages::initialTexts()
 {
@@ -145,6 +202,122 @@ void tst_ResultPages::displaySize()
     page.displaySize(size, unit);
 
     QCOMPARE(labelText(page, "m_labelDisplaySize"), markup);
+}
+
+void tst_ResultPages::timeResult_data()
+{
+    QTest::addColumn<TimeResult>("result");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("exact");
+
+    TimeResult beyond = timeOf("0", "0", "0", 4629.6, 111111.1);
+    beyond.outOfRange = true;
+    QTest::newRow("beyond 3650 days shows as such, not as zero") << beyond << "&gt; 3650"
+                                                                 << "&gt; 521"
+                                                                 << "&gt; 121"
+                                                                 << "4,629.6 days (111,111 hours)";
+    QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << "10"
+                                       << "1"
+                                       << "0"
+                                       << "10.5 days (251 hours)";
+    QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417, 3.4) << "0"
+                                                          << "0"
+                                                          << "0"
+                                                          << "0.14 days (3.4 hours)";
+    QTest::newRow("the largest figures shown") << timeOf("3650", "521", "121", 3650.9, 87621.6) << "3650"
+                                               << "521"
+                                               << "121"
+                                               << "3,650.9 days (87,622 hours)";
+    QTest::newRow("nothing computed: zeros and no line") << TimeResult() << "0"
+                                                         << "0"
+                                                         << "0" << QString();
+}
+
+void tst_ResultPages::timeResult()
+{
+    QFETCH(TimeResult, result);
+    QFETCH(QString, day);
+    QFETCH(QString, week);
+    QFETCH(QString, month);
+    QFETCH(QString, exact);
+
+    DataDisplayPage page;
+    // As the calculator page sends them: the texts, then the result.
+    page.displayTime(result.day, result.week, result.month);
+    page.displayTimeResult(result);
+
+    QCOMPARE(labelText(page, "m_labelByDay"), timeMarkup(QStringLiteral("60pt"), day));
+    QCOMPARE(labelText(page, "m_labelByWeek"), timeMarkup(QStringLiteral("36pt"), week));
+    QCOMPARE(labelText(page, "m_labelByMonth"), timeMarkup(QStringLiteral("36pt"), month));
+    QCOMPARE(exactLine(page, "m_labelExactTime"), exact);
+}
+
+void tst_ResultPages::sizeResult_data()
+{
+    QTest::addColumn<SizeResult>("result");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("exact");
+
+    // 1000 groups of 50000 kbps for a year need about 197,100 TB.
+    SizeResult beyond = StorageResults::diskSize(1000 * 50000.0, 365 * 24);
+    QVERIFY(beyond.outOfRange);
+    QTest::newRow("above 50000 TB shows as such, not as 0 GB") << beyond << "&gt; 50000"
+                                                               << "TB"
+                                                               << "202,437,714 GB (202,438 TB)";
+    SizeResult overTb;
+    overTb.size = QStringLiteral("2");
+    overTb.unit = QStringLiteral("TB");
+    overTb.exactGB = 1025.0;
+    QTest::newRow("1025 GB, just over a TB step") << overTb << "2"
+                                                  << "TB"
+                                                  << "1,025 GB (1.03 TB)";
+    SizeResult small;
+    small.size = QStringLiteral("1");
+    small.exactGB = 0.35;
+    QTest::newRow("under a GB") << small << "1"
+                                << "GB"
+                                << "0.35 GB";
+    SizeResult plain;
+    plain.size = QStringLiteral("319");
+    plain.exactGB = 318.6;
+    QTest::newRow("319 GB") << plain << "319"
+                            << "GB"
+                            << "319 GB";
+    QTest::newRow("a zero total still shows 0, with no line") << SizeResult() << "0"
+                                                              << "GB" << QString();
+}
+
+void tst_ResultPages::sizeResult()
+{
+    QFETCH(SizeResult, result);
+    QFETCH(QString, size);
+    QFETCH(QString, unit);
+    QFETCH(QString, exact);
+
+    SizeDisplayPage page;
+    page.displaySize(result.size, result.unit);
+    page.displaySizeResult(result);
+
+    QCOMPARE(labelText(page, "m_labelDisplaySize"), sizeMarkup(size, unit));
+    QCOMPARE(exactLine(page, "m_labelExactSize"), exact);
+}
+
+void tst_ResultPages::exactLineFollowsLanguage()
+{
+    const QLocale before = MovraGUIToolkit::GuiLocale();
+    MovraGUIToolkit::InitGuiLocale(QLocale(QLocale::German, QLocale::Germany));
+    SizeDisplayPage page;
+    SizeResult result;
+    result.size = QStringLiteral("2");
+    result.unit = QStringLiteral("TB");
+    result.exactGB = 1025.0;
+    page.displaySizeResult(result);
+    const QString shown = exactLine(page, "m_labelExactSize");
+    MovraGUIToolkit::InitGuiLocale(before);
+    QCOMPARE(shown, QStringLiteral("1.025 GB (1,03 TB)"));
 }
 
 QTEST_MAIN(tst_ResultPages)

@@ -42,6 +42,12 @@
         <source>No user manual found.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program on this computer could open the user manual. You can find it here:
+%1</source>
+        <translation>No program on this computer could open the user manual. You can find it here:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BaseDialog</name>
@@ -208,6 +214,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <source>Month(s)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 days (%2 hours)</source>
+        <translation>%1 days (%2 hours)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -301,6 +311,16 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     <message>
         <source>Cancel Editing</source>
         <translation type="unfinished"></translation>
+        <source>At least 1 channel.</source>
+        <translation>At least 1 channel.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0 kbps.</source>
+        <translation>Enter a rate above 0 kbps.</translation>
+    </message>
+    <message>
+        <source>This scene has no rate for this resolution and encoding.</source>
+        <translation>This scene has no rate for this resolution and encoding.</translation>
     </message>
 </context>
 <context>
@@ -976,6 +996,14 @@ Save them first?</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 GB (%2 TB)</source>
+        <translation>%1 GB (%2 TB)</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,12 @@
         <source>No user manual found.</source>
         <translation>未找到用户手册。</translation>
     </message>
+    <message>
+        <source>No program on this computer could open the user manual. You can find it here:
+%1</source>
+        <translation>本机没有能打开用户手册的程序。手册位于：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BaseDialog</name>
@@ -220,6 +226,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <source>Month(s)</source>
         <translation>个月</translation>
     </message>
+    <message>
+        <source>%1 days (%2 hours)</source>
+        <translation>%1 天（%2 小时）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -313,6 +323,16 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     <message>
         <source>Cancel Editing</source>
         <translation>取消编辑</translation>
+        <source>At least 1 channel.</source>
+        <translation>至少 1 路通道。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0 kbps.</source>
+        <translation>请输入大于 0 kbps 的码率。</translation>
+    </message>
+    <message>
+        <source>This scene has no rate for this resolution and encoding.</source>
+        <translation>此场景没有该分辨率和编码的码率。</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1013,14 @@ Save them first?</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 GB (%2 TB)</source>
+        <translation>%1 GB（%2 TB）</translation>
     </message>
 </context>
 <context>

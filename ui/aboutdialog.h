@@ -2,6 +2,8 @@
 
 #include "virad/cdlgabout.h"
 
+#include <QString>
+
 class QObject;
 
 // The program's about panel in the system menu: name, version with build
@@ -23,4 +25,16 @@ public slots:
     // hint, when there is none. Public so the main window can connect its
     // F1 signal to it.
     bool onGetHelp();
+
+public:
+    // The program that opens the manual on a desktop, watched so that its
+    // failure (no program for PDF files) reaches the user. Empty hands the
+    // file to QDesktopServices, whose answer is all there is to go by. The
+    // default is xdg-open on X11 and Wayland desktops, else empty.
+    static void setViewerProgram(const QString &program);
+    static QString viewerProgram();
+
+private:
+    void showHint(const QString &text, int width);
+    void showNoViewerHint(const QString &path);
 };

@@ -146,6 +146,10 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
     , ui(new Ui::CapacityCalculation)
 {
     ui->setupUi(this);
+    // As tall as its content needs, not less: below that, the window scrolls
+    // the panel instead of cutting the results short. Its content is never
+    // lower than 650 with groups shown.
+    setMinimumHeight(0);
     m_pNormalPage = ui->m_CapacityWidget;
     m_pNullPage = new WidgetDeviceListBorder(this);
     m_pNullPage->hide();
@@ -186,6 +190,21 @@ QObject *CapacityCalculation::getDataDisplayPageSize()
 QObject *CapacityCalculation::getDataDisplayPageTime()
 {
     return ui->m_dataCalculatorPage->getDataDisplayPageTime();
+}
+
+void CapacityCalculation::setNarrow(bool narrow)
+{
+    if (narrow == m_narrow)
+        return;
+    m_narrow = narrow;
+    // The list keeps room for two cards above the calculator page.
+    constexpr int NarrowListHeight = 2 * 84 + 4;
+    setMinimumWidth(narrow ? 0 : WideMinimumWidth);
+    ui->horizontalLayout_2->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    ui->m_boardVline->setFrameShape(narrow ? QFrame::HLine : QFrame::VLine);
+    ui->m_deviceAddPage->setMinimumSize(narrow ? QSize(0, NarrowListHeight) : QSize(400, 0));
+    ui->horizontalLayout_2->setAlignment(
+        ui->m_dataCalculatorPage, narrow ? Qt::AlignHCenter : Qt::Alignment());
 }
 
 void CapacityCalculation::showNullPage()

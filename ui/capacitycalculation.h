@@ -29,6 +29,17 @@ public:
     QObject *getDataDisplayPageSize();
     QObject *getDataDisplayPageTime();
 
+    // Narrow: the calculator page goes under the device list instead of
+    // beside it, so the panel needs no more width than the calculator page;
+    // the window scrolls the taller panel vertically. Wide is the usual
+    // side-by-side arrangement.
+    void setNarrow(bool narrow);
+    bool isNarrow() const { return m_narrow; }
+    // The list and calculator are shown (a group was added), not the placeholder.
+    bool showsDevices() const { return !m_pNormalPage->isHidden(); }
+    // The least width of the side-by-side arrangement.
+    static constexpr int WideMinimumWidth = 800;
+
 signals:
     void signalClear();
 
@@ -45,4 +56,5 @@ private:
     QWidget *m_pNormalPage = nullptr;
     WidgetDeviceListBorder *m_pNullPage = nullptr;
     QLabel *m_labelTotals = nullptr;
+    bool m_narrow = false;
 };

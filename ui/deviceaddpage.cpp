@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QScrollBar>
 
 namespace Ui {
 
@@ -74,6 +75,9 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
         if (card)
             emit signalEditRequested(card->getItemId());
     });
+    // Scrolled by whole rows, the last page of a list whose height is not a
+    // whole number of rows ends in a gap below the last card.
+    ui->m_listWidgetDiskData->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 DeviceAddPage::~DeviceAddPage()
@@ -129,6 +133,7 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
     // This usually runs inside the card's own delete signal, so the card is
     // only handed to deferred deletion here, never destroyed.
     QListWidget *list = ui->m_listWidgetDiskData;
+    const int scrolled = list->verticalScrollBar()->value();
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
         auto *card = qobject_cast<NM_Orvane::DeviceItemWidget *>(list->itemWidget(item));
@@ -138,6 +143,11 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
             delete list->takeItem(row);
         }
     }
+    // The view lays its rows out again only later, and meanwhile moves the
+    // scroll position; doing both now keeps the cards where they were, the
+    // rows below the deleted one closing the gap.
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(qMin(scrolled, list->verticalScrollBar()->maximum()));
 
     m_deviceCards.remove(id);
     m_plan.remove(id);

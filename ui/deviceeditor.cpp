@@ -4,6 +4,7 @@
 #include "catalogue/bitratecalculator.h"
 #include "catalogue/deviceconfigreader.h"
 #include "catalogue/deviceinfomanager.h"
+#include "plan/devicegroup.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/core/guienvironment.h"
 
@@ -35,6 +36,7 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     ui = std::make_unique<Ui::DeviceEditor>();
     ui->setupUi(this);
 
+    addFieldHints();
     initControls();
     initConnections();
 
@@ -45,6 +47,16 @@ DeviceEditor::DeviceEditor(QWidget *parent)
 }
 
 DeviceEditor::~DeviceEditor() = default;
+
+bool DeviceEditor::isFolded() const
+{
+    return ui->m_checkBoxSpread->isChecked();
+}
+
+void DeviceEditor::setFolded(bool folded)
+{
+    ui->m_checkBoxSpread->setChecked(folded);
+}
 
 void DeviceEditor::initControls()
 {
@@ -223,6 +235,9 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     StructDeviceItem item;
     item.dBitrate = ui->m_lineEditScenceRecommandRate->text().toDouble();
     item.iChannelCounts = ui->m_lineEditChannelCounts->text().toInt(nullptr, 10);
+    // A refused group takes no number and tells no one.
+    if (!checkGroupPossible(item.iChannelCounts, item.dBitrate))
+        return;
     item.strEncodeType = ui->m_comboxEncodingType->currentText();
     item.bReserved = false;
     const int groupNumber = m_pDeviceInfoManager->allocateChannelGroupNumber();
@@ -304,6 +319,8 @@ void DeviceEditor::refreshFixedRate()
 
     const double bitrate = m_pBitrateCalculator->calculateChannelBitrate(kind, resolution, frameRate);
     ui->m_lineEditScenceRecommandRate->setText(QString::number(static_cast<qint64>(std::trunc(bitrate)), 10));
+    m_bScenceHasNoRate = false;
+    m_labelRateHint->hide();
 }
 
 void DeviceEditor::refreshVarRateEncodings()
@@ -328,9 +345,61 @@ void DeviceEditor::applyScence(const QString &scence, const QString &encoding, c
 {
     ui->m_scenceSelector->setScencePicture(
         m_pDeviceInfoManager->getScencePicture(scence, encoding, resolution));
-    // -1 (no such row) is shown as it is.
-    setScenceRecommandRateText(
-        QString::number(m_pDeviceInfoManager->getScenceRecommandRate(scence, encoding, resolution), 10));
+    // -1 (no such row) is shown as it is, with the reason beside it: the
+    // table has no rate for this scene here (for instance, an import
+    // replaced the table after the scene list was read).
+    const int rate = m_pDeviceInfoManager->getScenceRecommandRate(scence, encoding, resolution);
+    setScenceRecommandRateText(QString::number(rate, 10));
+    m_bScenceHasNoRate = rate < 0;
+    if (m_bScenceHasNoRate)
+        showRateHint(tr("This scene has no rate for this resolution and encoding."));
+    else
+        m_labelRateHint->hide();
+}
+
+void DeviceEditor::addFieldHints()
+{
+    auto newHint = [this](const char *name) {
+        auto *hint = new QLabel(ui->m_verticalWidgetAddBorder);
+        hint->setObjectName(QLatin1String(name));
+        hint->setWordWrap(true);
+        hint->hide();
+        return hint;
+    };
+    m_labelChannelCountsHint = newHint("m_labelChannelCountsHint");
+    m_labelChannelCountsHint->setMaximumWidth(ui->m_lineEditChannelCounts->maximumWidth() + 40);
+    ui->verticalLayout_12->addWidget(m_labelChannelCountsHint);
+    m_labelRateHint = newHint("m_labelRateHint");
+    ui->verticalLayout_10->addWidget(m_labelRateHint);
+
+    // Whatever the user types next is judged at the next "+ Add".
+    connect(ui->m_lineEditChannelCounts, &QLineEdit::textEdited, m_labelChannelCountsHint, &QWidget::hide);
+    connect(ui->m_lineEditScenceRecommandRate, &QLineEdit::textEdited, this, [this] {
+        m_bScenceHasNoRate = false;
+        m_labelRateHint->hide();
+    });
+}
+
+bool DeviceEditor::checkGroupPossible(int channels, double kbps)
+{
+    const bool enoughChannels = channels >= 1;
+    m_labelChannelCountsHint->setText(tr("At least 1 channel."));
+    m_labelChannelCountsHint->setVisible(!enoughChannels);
+
+    const bool rateUsable = DeviceGroup::isPossible(1, kbps);
+    if (rateUsable)
+        m_labelRateHint->hide();
+    else if (m_bScenceHasNoRate && !isFixedRateMode())
+        showRateHint(tr("This scene has no rate for this resolution and encoding."));
+    else
+        showRateHint(tr("Enter a rate above 0 kbps."));
+    return DeviceGroup::isPossible(channels, kbps);
+}
+
+void DeviceEditor::showRateHint(const QString &text)
+{
+    m_labelRateHint->setText(text);
+    m_labelRateHint->show();
 }
 
 bool DeviceEditor::isFixedRateMode() const

@@ -16,6 +16,7 @@ class DeviceConfigReader;
 class DeviceInfoManager;
 class OrvaneMainPage;
 class QComboBox;
+class QLabel;
 class QObject;
 class QPushButton;
 
@@ -49,6 +50,9 @@ public:
     void cancelEdit();
     bool isEditing() const { return m_editId != 0; }
     long long editedId() const { return m_editId; }
+    // Folded to its narrow strip, as by the fold check box.
+    bool isFolded() const;
+    void setFolded(bool folded);
 
 signals:
     void signalAddDevice(const StructDeviceItem &item);
@@ -91,6 +95,13 @@ private:
     StructDeviceItem formRecord(int groupNumber) const;
     void saveEdit();
     static void selectText(QComboBox *box, const QString &text);
+    // The small labels under the channel-count and rate fields that say why
+    // "+ Add" refused a group; hidden until then.
+    void addFieldHints();
+    // False, with the reason shown next to the field, for a group that could
+    // not be recorded: no channel, or no rate above 0 kbps.
+    bool checkGroupPossible(int channels, double kbps);
+    void showRateHint(const QString &text);
 
     // Resolutions are refilled while disconnected but reconnected before the
     // items go in, so the first item runs OnResolutionChanged.
@@ -109,4 +120,8 @@ private:
     long long m_editId = 0;
     int m_editGroupNumber = 0;
     QPushButton *m_btnCancelEdit = nullptr;
+    // The rate field holds the scene table's "no such row" answer.
+    bool m_bScenceHasNoRate = false;
+    QLabel *m_labelChannelCountsHint = nullptr;
+    QLabel *m_labelRateHint = nullptr;
 };

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -133,6 +134,8 @@ void OrvaneMainPage::initWidgets()
     connect(m_aboutDialog.get(), &AboutDialog::siganlBtn1Clicked, this, &OrvaneMainPage::OnMenuHelpClicked);
     connect(m_aboutDialog.get(), &AboutDialog::siganlBtn2Clicked, this, &OrvaneMainPage::OnMenuUpdateClicked);
 
+    m_pDeviceEditor->installEventFilter(this);
+
     m_cover = new virad::CoverWidget(this);
     m_cover->setObjectName(QStringLiteral("m_coverWidget"));
     m_cover->hide();
@@ -156,6 +159,8 @@ void OrvaneMainPage::initConnections()
         qOverload<const StructDeviceItem &>(&DeviceAddPage::addDeviceTypeItem), Qt::DirectConnection);
     connect(editor, &DeviceEditor::signalAppStart, m_pCapacityCalculation,
         &CapacityCalculation::showNormalPage, Qt::DirectConnection);
+    // Once the results are shown they need their room.
+    connect(editor, &DeviceEditor::signalAppStart, this, &OrvaneMainPage::updateNarrowLayout);
     connect(deviceList, &DeviceAddPage::SianalDeviceDelete, editor, &DeviceEditor::OnDeleteChannelGroupNumber,
         Qt::DirectConnection);
     connect(editor, &DeviceEditor::signalCurrentFrameStandard, deviceList,
@@ -167,6 +172,10 @@ void OrvaneMainPage::initConnections()
     connect(calculator, &DataCalculatorPage::setDiskSize, sizePage, &SizeDisplayPage::displaySize,
         Qt::DirectConnection);
     connect(calculator, &DataCalculatorPage::setTime, timePage, &DataDisplayPage::displayTime,
+        Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::sizeResultChanged, sizePage, &SizeDisplayPage::displaySizeResult,
+        Qt::DirectConnection);
+    connect(calculator, &DataCalculatorPage::timeResultChanged, timePage, &DataDisplayPage::displayTimeResult,
         Qt::DirectConnection);
     connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
         &DeviceAddPage::onClearDeviceItems, Qt::AutoConnection);
@@ -255,6 +264,53 @@ void OrvaneMainPage::resizeEvent(QResizeEvent *e)
     if (m_covered)
         m_cover->move(0, 0);
     QMainWindow::resizeEvent(e);
+    updateNarrowLayout();
+}
+
+bool OrvaneMainPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pDeviceEditor && event->type() == QEvent::Resize)
+        updateNarrowLayout();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void OrvaneMainPage::updateNarrowLayout()
+{
+    // Folding the editor resizes it, which comes back here.
+    if (m_updatingLayout)
+        return;
+    m_updatingLayout = true;
+
+    // The room the content row has: the window less the scroll area's frame
+    // and a vertical scroll bar, which a narrow panel's height may bring.
+    const QScrollArea *area = ui->scrollArea;
+    const int room = width() - 2 * area->frameWidth() - area->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = ui->m_boardLayout->contentsMargins();
+    const int panelNeed = m_contentLayout->spacing() + CapacityCalculation::WideMinimumWidth + margins.left()
+        + margins.right();
+    // The editor is 400 wide at start and 390 once opened again.
+    constexpr int OpenEditorWidth = 400;
+    const bool roomForOpenEditor = room >= OpenEditorWidth + panelNeed;
+
+    // With results to show, a window too narrow for the open editor beside
+    // them folds the editor. The user may open it again; the results then
+    // go under the list until the window is wide enough.
+    if (m_editorFoldedForRoom && !m_pDeviceEditor->isFolded()) {
+        m_editorFoldedForRoom = false;
+        m_editorOpenedByUser = true;
+    }
+    if (roomForOpenEditor) {
+        if (m_editorFoldedForRoom)
+            m_pDeviceEditor->setFolded(false);
+        m_editorFoldedForRoom = false;
+        m_editorOpenedByUser = false;
+    } else if (m_pCapacityCalculation->showsDevices() && !m_pDeviceEditor->isFolded()
+        && !m_editorOpenedByUser) {
+        m_pDeviceEditor->setFolded(true);
+        m_editorFoldedForRoom = true;
+    }
+    m_pCapacityCalculation->setNarrow(room < m_pDeviceEditor->width() + panelNeed);
+    m_updatingLayout = false;
 }
 
 void OrvaneMainPage::closeEvent(QCloseEvent *e)

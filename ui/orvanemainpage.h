@@ -62,6 +62,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Follows the editor's width as it folds and unfolds.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void setCover(bool coverIt);
@@ -79,12 +81,21 @@ private:
     void initWidgets();
     void initPlanActions();
     QAction *addPlanAction(const QString &objectName, const QKeySequence &shortcut);
+    // Below the width of the editor and the side-by-side capacity panel,
+    // the panel puts its calculator under the list: nothing ever needs
+    // scrolling sideways.
+    void updateNarrowLayout();
 
     std::unique_ptr<Ui::OrvaneMainPage> ui;
     QHBoxLayout *m_contentLayout = nullptr;
     virad::WindowTitle *m_windowTitle = nullptr;
     DeviceEditor *m_pDeviceEditor = nullptr;
     CapacityCalculation *m_pCapacityCalculation = nullptr;
+    // The window folded the editor to make room for the results; it opens
+    // it again once the window is wide enough, unless the user did first.
+    bool m_editorFoldedForRoom = false;
+    bool m_editorOpenedByUser = false;
+    bool m_updatingLayout = false;
     // The about panel is a menu action without a parent; it goes before the
     // menu that shows it, which Qt allows.
     std::unique_ptr<AboutDialog> m_aboutDialog;

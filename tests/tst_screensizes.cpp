@@ -1,0 +1,270 @@
+// The real main window, with the program's skin, style and translations, at
+// the screen sizes it must serve: with groups added and on both sides of the
+// calculator's switch, every label, button and field of the capacity panel
+// is whole inside the window and nothing needs scrolling sideways.
+//
+// Run with ORVANE_SHOT_DIR set, it also saves a picture of each state there.
+#include "app/toolsapplication.h"
+#include "toolkit/core/guienvironment.h"
+#include "toolkit/core/targetpath.h"
+#include "ui/orvanemainpage.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+class tst_ScreenSizes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void wholeOnScreen_data();
+    void wholeOnScreen();
+
+private:
+    void setLanguage(const QString &language);
+    void addGroup(OrvaneMainPage &window, int kind, const QString &resolution, const QString &channels);
+    QStringList faultsOf(OrvaneMainPage &window);
+
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
+
+namespace {
+
+const char *const Stage = ORVANE_STAGE_DIR;
+
+template <typename T> T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(
+        widget->objectName(), QLatin1String(widget->metaObject()->className()));
+}
+
+// Whether the text of a label needs more room than the label has.
+bool labelTextCut(const QLabel *label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return false;
+    const QRect room = label->contentsRect();
+    if (label->wordWrap())
+        return label->heightForWidth(room.width()) > room.height() + 1;
+    if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        return document.idealWidth() > room.width() + 1 || document.size().height() > room.height() + 1;
+    }
+    const QFontMetrics metrics(label->font());
+    const QSize needed = metrics.size(0, text);
+    return needed.width() > room.width() + 1 || needed.height() > room.height() + 1;
+}
+
+bool buttonTextCut(const QAbstractButton *button)
+{
+    if (button->text().isEmpty())
+        return false;
+    if (qobject_cast<const QPushButton *>(button)) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text())
+            + (button->icon().isNull() ? 0 : button->iconSize().width());
+        return needed > button->width();
+    }
+    // Radio buttons and check boxes: the indicator, the gap and the text.
+    return button->sizeHint().width() > button->width() + 1;
+}
+
+} // namespace
+
+void tst_ScreenSizes::cleanup()
+{
+    setLanguage(QStringLiteral("en"));
+}
+
+void tst_ScreenSizes::setLanguage(const QString &language)
+{
+    for (const auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+    const bool chinese = language == QLatin1String("zh");
+    const QStringList files = chinese ? QStringList { QStringLiteral("orvane_zh.qm"),
+        QStringLiteral("qt_zh_CN.qm"), QStringLiteral("MovraGUIToolkit_zh.qm") }
+                                      : QStringList { QStringLiteral("orvane_en.qm") };
+    for (const QString &file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, QLatin1String(Stage) + QStringLiteral("/translations"))) {
+            QCoreApplication::installTranslator(translator.get());
+            m_translators.push_back(std::move(translator));
+        }
+    }
+    MovraGUIToolkit::InitGuiLanguage(chinese ? 1 : 0);
+    MovraGUIToolkit::InitGuiLocale(chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_ScreenSizes::addGroup(
+    OrvaneMainPage &window, int kind, const QString &resolution, const QString &channels)
+{
+    child<QComboBox>(&window, "m_comboBoxDeviceType")->setCurrentIndex(kind);
+    auto *resolutions = child<QComboBox>(&window, "m_comboBoxResolution");
+    const int position = resolutions->findText(resolution);
+    if (position >= 0)
+        resolutions->setCurrentIndex(position);
+    auto *counts = child<QLineEdit>(&window, "m_lineEditChannelCounts");
+    counts->setText(channels);
+    child<QPushButton>(&window, "m_btnAddDevice")->click();
+    QCoreApplication::processEvents();
+}
+
+// Every visible label, button and field of the capacity panel that is cut by
+// the window or by a widget around it, or whose text needs more room than it
+// has. Widgets below the fold are scrolled into view first: the panel may
+// scroll up and down, never sideways.
+QStringList tst_ScreenSizes::faultsOf(OrvaneMainPage &window)
+{
+    QStringList faults;
+    auto *area = child<QScrollArea>(&window, "scrollArea");
+    if (area->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("sideways scrolling by %1").arg(area->horizontalScrollBar()->maximum());
+
+    auto *panel = child<QWidget>(&window, "m_pCapacityCalculation");
+    auto *list = child<QListWidget>(&window, "m_listWidgetDiskData");
+    const QList<QWidget *> widgets = panel->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const bool checked = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
+            || qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QAbstractSlider *>(widget);
+        if (!checked || !widget->isVisible() || qobject_cast<QScrollBar *>(widget))
+            continue;
+        // Cards scroll inside the device list; they are checked whole
+        // against their card, not against the list's view.
+        const bool onCard = list->viewport()->isAncestorOf(widget);
+        if (!onCard) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        const QRect rect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (!onCard && !window.rect().contains(rect))
+            faults << QStringLiteral("%1 outside the window at %2,%3 %4x%5")
+                          .arg(nameOf(widget))
+                          .arg(rect.x())
+                          .arg(rect.y())
+                          .arg(rect.width())
+                          .arg(rect.height());
+        // Cut by anything around it, up to the scroll area's view. On a card,
+        // a figure whose box runs past the card's edge is cut only when its
+        // text does.
+        for (QWidget *outer = widget->parentWidget(); outer && outer != area->viewport();
+             outer = outer->parentWidget()) {
+            const QRect inner(widget->mapTo(outer, QPoint(0, 0)), widget->size());
+            if (outer->parentWidget() == list->viewport()) {
+                const auto *label = qobject_cast<QLabel *>(widget);
+                const int shown = (outer->rect() & inner).width();
+                if (label && label->fontMetrics().horizontalAdvance(label->text()) > shown)
+                    faults
+                        << QStringLiteral("%1 text cut by its card: %2").arg(nameOf(widget), label->text());
+                else if (!label && !outer->rect().contains(inner))
+                    faults << QStringLiteral("%1 cut by its card").arg(nameOf(widget));
+                break;
+            }
+            if (!outer->rect().contains(inner)) {
+                faults << QStringLiteral("%1 cut by %2").arg(nameOf(widget), nameOf(outer));
+                break;
+            }
+        }
+        if (const auto *label = qobject_cast<QLabel *>(widget); label && labelTextCut(label))
+            faults << QStringLiteral("%1 text cut: %2").arg(nameOf(widget), label->text());
+        if (const auto *button = qobject_cast<QAbstractButton *>(widget); button && buttonTextCut(button))
+            faults << QStringLiteral("%1 text cut: %2").arg(nameOf(widget), button->text());
+    }
+    return faults;
+}
+
+void tst_ScreenSizes::wholeOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+
+    const QVector<QSize> sizes { { 960, 768 }, { 1024, 768 }, { 1280, 720 }, { 1366, 768 }, { 1920, 1080 } };
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("zh") }) {
+        for (const QSize &size : sizes) {
+            QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height()) << size << language;
+        }
+    }
+}
+
+void tst_ScreenSizes::wholeOnScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+
+    setLanguage(language);
+    OrvaneMainPage window;
+    window.initConnections();
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size);
+
+    // A CIF recorder group (its days need three digits), then cameras.
+    addGroup(window, 1, QStringLiteral("CIF"), QStringLiteral("16"));
+    addGroup(window, 0, QStringLiteral("1080P"), QStringLiteral("8"));
+    addGroup(window, 0, QStringLiteral("720P"), QStringLiteral("1"));
+    QCOMPARE(child<QListWidget>(&window, "m_listWidgetDiskData")->count(), 3);
+
+    const QString shots = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    QWidget *topTabBar = child<QWidget>(&window, "m_topTabBar");
+    for (const char *side : { "m_btnOFF", "m_btnON" }) {
+        QTest::mouseClick(child<QPushButton>(topTabBar, side), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList faults = faultsOf(window);
+        if (!shots.isEmpty()) {
+            child<QScrollArea>(&window, "scrollArea")->verticalScrollBar()->setValue(0);
+            window.grab().save(QDir(shots).filePath(
+                QStringLiteral("%1-%2x%3-%4.png")
+                    .arg(language)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(QLatin1String(side) == QLatin1String("m_btnON") ? QStringLiteral("time")
+                                                                         : QStringLiteral("size"))));
+        }
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QLatin1String(side) + QLatin1String(": ") + faults.join(QLatin1String("; "))));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    apt::ToolsApplication app(
+        QStringLiteral("tst_screensizes%1").arg(QCoreApplication::applicationPid()), argc, argv);
+    MovraGUIToolkit::SetTargetPathOverride(QString::fromLatin1(Stage));
+    QCoreApplication::addLibraryPath(QString::fromLatin1(Stage) + QStringLiteral("/plugins"));
+    app.loadConfigure();
+    app.loadFont();
+    app.loadSkin();
+    app.loadStyle();
+    tst_ScreenSizes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screensizes.moc"
