@@ -234,22 +234,35 @@ void tst_ScreenSizes::wholeOnScreen()
 
     const QString shots = qEnvironmentVariable("ORVANE_SHOT_DIR");
     QWidget *topTabBar = child<QWidget>(&window, "m_topTabBar");
-    for (const char *side : { "m_btnOFF", "m_btnON" }) {
-        QTest::mouseClick(child<QPushButton>(topTabBar, side), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const QStringList faults = faultsOf(window);
-        if (!shots.isEmpty()) {
-            child<QScrollArea>(&window, "scrollArea")->verticalScrollBar()->setValue(0);
-            window.grab().save(QDir(shots).filePath(
-                QStringLiteral("%1-%2x%3-%4.png")
-                    .arg(language)
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(QLatin1String(side) == QLatin1String("m_btnON") ? QStringLiteral("time")
-                                                                         : QStringLiteral("size"))));
+    auto *fold = child<QAbstractButton>(&window, "m_checkBoxSpread");
+    // As the window leaves the editor, then opened again by the user where
+    // the window folded it for room.
+    for (const bool opened : { false, true }) {
+        if (opened) {
+            if (!fold->isChecked())
+                break;
+            fold->click();
+            QCoreApplication::processEvents();
+            QVERIFY(!fold->isChecked());
         }
-        QVERIFY2(faults.isEmpty(),
-            qPrintable(QLatin1String(side) + QLatin1String(": ") + faults.join(QLatin1String("; "))));
+        for (const char *side : { "m_btnOFF", "m_btnON" }) {
+            QTest::mouseClick(child<QPushButton>(topTabBar, side), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const QStringList faults = faultsOf(window);
+            const QString state = QStringLiteral("%1%2")
+                                      .arg(QLatin1String(side) == QLatin1String("m_btnON") ? "time" : "size")
+                                      .arg(opened ? "-editor-opened" : "");
+            if (!shots.isEmpty()) {
+                child<QScrollArea>(&window, "scrollArea")->verticalScrollBar()->setValue(0);
+                window.grab().save(QDir(shots).filePath(QStringLiteral("%1-%2x%3-%4.png")
+                                                            .arg(language)
+                                                            .arg(size.width())
+                                                            .arg(size.height())
+                                                            .arg(state)));
+            }
+            QVERIFY2(
+                faults.isEmpty(), qPrintable(state + QLatin1String(": ") + faults.join(QLatin1String("; "))));
+        }
     }
 }
 

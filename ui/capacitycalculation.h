@@ -37,8 +37,11 @@ public:
     bool isNarrow() const { return m_narrow; }
     // The list and calculator are shown (a group was added), not the placeholder.
     bool showsDevices() const { return !m_pNormalPage->isHidden(); }
-    // The least width of the side-by-side arrangement.
+    // The least width of the side-by-side arrangement, and the width it
+    // needs for the cards to show their figures whole (a list at least 460
+    // wide, where a card's figures have their wide widths).
     static constexpr int WideMinimumWidth = 800;
+    static constexpr int WideComfortableWidth = 880;
 
 signals:
     void signalClear();

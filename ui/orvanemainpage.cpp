@@ -286,8 +286,8 @@ void OrvaneMainPage::updateNarrowLayout()
     const QScrollArea *area = ui->scrollArea;
     const int room = width() - 2 * area->frameWidth() - area->verticalScrollBar()->sizeHint().width();
     const QMargins margins = ui->m_boardLayout->contentsMargins();
-    const int panelNeed = m_contentLayout->spacing() + CapacityCalculation::WideMinimumWidth + margins.left()
-        + margins.right();
+    const int panelNeed = m_contentLayout->spacing() + CapacityCalculation::WideComfortableWidth
+        + margins.left() + margins.right();
     // The editor is 400 wide at start and 390 once opened again.
     constexpr int OpenEditorWidth = 400;
     const bool roomForOpenEditor = room >= OpenEditorWidth + panelNeed;
