@@ -250,9 +250,14 @@ QString figureTemplate(const char *fontSize)
 constexpr int WeekLimit = StorageResults::DayDisplayLimit / 7;
 constexpr int MonthLimit = StorageResults::DayDisplayLimit / 30;
 
-QString beyond(int limit)
+// The ">" is set at a third of the figure's size, so that "> 521" fits the
+// week and month blocks at 36 pt.
+QString beyondMarkup(const char *signSize, const char *figureSize, int limit)
 {
-    return QLatin1String("&gt; ") + QString::number(limit);
+    return QLatin1String("\t<html>\t<head/>\t<body>\t\t<p align=\"center\">\t\t\t<span style=\" font-size:")
+        + QLatin1String(signSize) + QLatin1String("; color:#467dd3;\">&gt; </span><span style=\" font-size:")
+        + QLatin1String(figureSize) + QLatin1String("; color:#467dd3;\">") + QString::number(limit)
+        + QLatin1String("</span>\t\t</p>\t</body>\t</html>");
 }
 
 } // namespace
@@ -286,9 +291,9 @@ void DataDisplayPage::displayTime(const QString &day, const QString &week, const
 void DataDisplayPage::displayTimeResult(const TimeResult &result)
 {
     if (result.outOfRange) {
-        ui->m_labelByDay->setText(m_strDayTemplate.arg(beyond(StorageResults::DayDisplayLimit)));
-        ui->m_labelByWeek->setText(m_strWeekMonthTemplate.arg(beyond(WeekLimit)));
-        ui->m_labelByMonth->setText(m_strWeekMonthTemplate.arg(beyond(MonthLimit)));
+        ui->m_labelByDay->setText(beyondMarkup("20pt", "60pt", StorageResults::DayDisplayLimit));
+        ui->m_labelByWeek->setText(beyondMarkup("12pt", "36pt", WeekLimit));
+        ui->m_labelByMonth->setText(beyondMarkup("12pt", "36pt", MonthLimit));
     }
 
     // Nothing to compute (no devices, no recording hours) shows the zeros alone.

@@ -41,6 +41,16 @@ QString timeMarkup(const QString &fontSize, const QString &figure)
         + tab + "</p>" + tab + "</body>" + tab + "</html>";
 }
 
+// A figure beyond its limit: a small ">" before the limit at the figure's size.
+QString beyondMarkup(const QString &signSize, const QString &fontSize, const QString &limit)
+{
+    const QString tab = QStringLiteral("\t");
+    return tab + "<html>" + tab + "<head/>" + tab + "<body>" + tab + tab + "<p align=\"center\">" + tab + tab
+        + tab + "<span style=\" font-size:" + signSize
+        + "; color:#467dd3;\">&gt; </span><span style=\" font-size:" + fontSize + "; color:#467dd3;\">"
+        + limit + "</span>" + tab + tab + "</p>" + tab + "</body>" + tab + "</html>";
+}
+
 // The quiet line under the figures: its text while shown, else empty.
 QString exactLine(const QWidget &page, const char *name)
 {
@@ -211,28 +221,25 @@ void tst_ResultPages::timeResult_data()
     QTest::addColumn<QString>("week");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("exact");
+    const auto day
+        = [](const char *figure) { return timeMarkup(QStringLiteral("60pt"), QLatin1String(figure)); };
+    const auto weeks
+        = [](const char *figure) { return timeMarkup(QStringLiteral("36pt"), QLatin1String(figure)); };
 
     TimeResult beyond = timeOf("0", "0", "0", 4629.6, 111111.1);
     beyond.outOfRange = true;
-    QTest::newRow("beyond 3650 days shows as such, not as zero") << beyond << "&gt; 3650"
-                                                                 << "&gt; 521"
-                                                                 << "&gt; 121"
-                                                                 << "4,629.6 days (111,111 hours)";
-    QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << "10"
-                                       << "1"
-                                       << "0"
-                                       << "10.5 days (251 hours)";
-    QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417, 3.4) << "0"
-                                                          << "0"
-                                                          << "0"
-                                                          << "0.14 days (3.4 hours)";
-    QTest::newRow("the largest figures shown") << timeOf("3650", "521", "121", 3650.9, 87621.6) << "3650"
-                                               << "521"
-                                               << "121"
-                                               << "3,650.9 days (87,622 hours)";
-    QTest::newRow("nothing computed: zeros and no line") << TimeResult() << "0"
-                                                         << "0"
-                                                         << "0" << QString();
+    QTest::newRow("beyond 3650 days shows as such, not as zero")
+        << beyond << beyondMarkup("20pt", "60pt", "3650") << beyondMarkup("12pt", "36pt", "521")
+        << beyondMarkup("12pt", "36pt", "121") << "4,629.6 days (111,111 hours)";
+    QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << day("10") << weeks("1")
+                                       << weeks("0") << "10.5 days (251 hours)";
+    QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417,
+        3.4) << day("0") << weeks("0") << weeks("0") << "0.14 days (3.4 hours)";
+    QTest::newRow("the largest figures shown, exactly")
+        << timeOf("3650", "521", "121", 3650.9, 87621.6) << day("3650") << weeks("521") << weeks("121")
+        << "3,650.9 days (87,622 hours)";
+    QTest::newRow("nothing computed: zeros and no line")
+        << TimeResult() << day("0") << weeks("0") << weeks("0") << QString();
 }
 
 void tst_ResultPages::timeResult()
@@ -248,9 +255,9 @@ void tst_ResultPages::timeResult()
     page.displayTime(result.day, result.week, result.month);
     page.displayTimeResult(result);
 
-    QCOMPARE(labelText(page, "m_labelByDay"), timeMarkup(QStringLiteral("60pt"), day));
-    QCOMPARE(labelText(page, "m_labelByWeek"), timeMarkup(QStringLiteral("36pt"), week));
-    QCOMPARE(labelText(page, "m_labelByMonth"), timeMarkup(QStringLiteral("36pt"), month));
+    QCOMPARE(labelText(page, "m_labelByDay"), day);
+    QCOMPARE(labelText(page, "m_labelByWeek"), week);
+    QCOMPARE(labelText(page, "m_labelByMonth"), month);
     QCOMPARE(exactLine(page, "m_labelExactTime"), exact);
 }
 

@@ -233,37 +233,59 @@ void tst_ScreenSizes::wholeOnScreen()
     QCOMPARE(child<QListWidget>(&window, "m_listWidgetDiskData")->count(), 3);
 
     const QString shots = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    auto shoot = [&](const QString &state) {
+        if (shots.isEmpty())
+            return;
+        child<QScrollArea>(&window, "scrollArea")->verticalScrollBar()->setValue(0);
+        window.grab().save(QDir(shots).filePath(
+            QStringLiteral("%1-%2x%3-%4.png").arg(language).arg(size.width()).arg(size.height()).arg(state)));
+    };
     QWidget *topTabBar = child<QWidget>(&window, "m_topTabBar");
     auto *fold = child<QAbstractButton>(&window, "m_checkBoxSpread");
     // As the window leaves the editor, then opened again by the user where
-    // the window folded it for room.
-    for (const bool opened : { false, true }) {
-        if (opened) {
+    // the window folded it for room, then with the largest figures.
+    for (const QString &pass :
+        { QStringLiteral(""), QStringLiteral("-editor-opened"), QStringLiteral("-largest") }) {
+        if (pass == QLatin1String("-editor-opened")) {
             if (!fold->isChecked())
-                break;
+                continue;
             fold->click();
             QCoreApplication::processEvents();
             QVERIFY(!fold->isChecked());
+        }
+        if (pass == QLatin1String("-largest")) {
+            // 50000 TB is beyond 3650 days; 365 months is tens of thousands of TB.
+            child<QLineEdit>(&window, "m_lineEditGT")->setText(QStringLiteral("50000"));
+            child<QLineEdit>(&window, "m_lineEditSaveTime")->setText(QStringLiteral("365"));
+            child<QAbstractButton>(&window, "m_radioMonth")->click();
         }
         for (const char *side : { "m_btnOFF", "m_btnON" }) {
             QTest::mouseClick(child<QPushButton>(topTabBar, side), Qt::LeftButton);
             QCoreApplication::processEvents();
             const QStringList faults = faultsOf(window);
-            const QString state = QStringLiteral("%1%2")
-                                      .arg(QLatin1String(side) == QLatin1String("m_btnON") ? "time" : "size")
-                                      .arg(opened ? "-editor-opened" : "");
-            if (!shots.isEmpty()) {
-                child<QScrollArea>(&window, "scrollArea")->verticalScrollBar()->setValue(0);
-                window.grab().save(QDir(shots).filePath(QStringLiteral("%1-%2x%3-%4.png")
-                                                            .arg(language)
-                                                            .arg(size.width())
-                                                            .arg(size.height())
-                                                            .arg(state)));
-            }
+            const QString state
+                = QLatin1String(QLatin1String(side) == QLatin1String("m_btnON") ? "time" : "size") + pass;
+            shoot(state);
             QVERIFY2(
                 faults.isEmpty(), qPrintable(state + QLatin1String(": ") + faults.join(QLatin1String("; "))));
         }
     }
+
+    // A refused group says why beside each field, whole.
+    if (fold->isChecked())
+        fold->click();
+    child<QLineEdit>(&window, "m_lineEditChannelCounts")->setText(QString());
+    child<QLineEdit>(&window, "m_lineEditScenceRecommandRate")->setText(QStringLiteral("0"));
+    child<QPushButton>(&window, "m_btnAddDevice")->click();
+    QCoreApplication::processEvents();
+    for (const char *name : { "m_labelChannelCountsHint", "m_labelRateHint" }) {
+        auto *hint = child<QLabel>(&window, name);
+        QVERIFY2(hint->isVisible(), name);
+        QVERIFY2(!labelTextCut(hint), qPrintable(hint->text()));
+        const QRect rect(hint->mapTo(&window, QPoint(0, 0)), hint->size());
+        QVERIFY2(window.rect().contains(rect), name);
+    }
+    shoot(QStringLiteral("refused"));
 }
 
 int main(int argc, char *argv[])

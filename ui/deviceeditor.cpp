@@ -369,6 +369,8 @@ void DeviceEditor::addFieldHints()
     m_labelChannelCountsHint = newHint("m_labelChannelCountsHint");
     m_labelChannelCountsHint->setMaximumWidth(ui->m_lineEditChannelCounts->maximumWidth() + 40);
     ui->verticalLayout_12->addWidget(m_labelChannelCountsHint);
+    // The name column beside it stays level with the count field.
+    ui->gridLayout_4->setAlignment(ui->verticalLayout_11, Qt::AlignTop);
     m_labelRateHint = newHint("m_labelRateHint");
     ui->verticalLayout_10->addWidget(m_labelRateHint);
 
