@@ -21,8 +21,10 @@ class DataCalculatorPage;
 // size to days, weeks and months) and "Calculate Size" (retention time to
 // disk capacity). The page keeps the last total bitrate of all device groups
 // and recomputes only the visible page whenever that bitrate or one of its
-// inputs changes; results leave as text through setTime and setDiskSize.
-// Every out-of-range or degenerate case is shown as zeros.
+// inputs changes; results leave as text through setTime and setDiskSize,
+// where every out-of-range or degenerate case is zeros, and right after as
+// the whole result (out-of-range flag, exact value) through
+// timeResultChanged and sizeResultChanged.
 class DataCalculatorPage : public QWidget
 {
     Q_OBJECT

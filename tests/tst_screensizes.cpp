@@ -281,6 +281,9 @@ void tst_ScreenSizes::wholeOnScreen()
     for (const char *name : { "m_labelChannelCountsHint", "m_labelRateHint" }) {
         auto *hint = child<QLabel>(&window, name);
         QVERIFY2(hint->isVisible(), name);
+        // The window scrolls up and down on low screens.
+        child<QScrollArea>(&window, "scrollArea")->ensureWidgetVisible(hint, 0, 0);
+        QCoreApplication::processEvents();
         QVERIFY2(!labelTextCut(hint), qPrintable(hint->text()));
         const QRect rect(hint->mapTo(&window, QPoint(0, 0)), hint->size());
         QVERIFY2(window.rect().contains(rect), name);
