@@ -228,16 +228,16 @@ void DeviceEditor::OnScenceChanged(int scenceType)
 
 void DeviceEditor::OnBtnAddDeviceClicked()
 {
+    StructDeviceItem item;
+    item.dBitrate = ui->m_lineEditScenceRecommandRate->text().toDouble();
+    item.iChannelCounts = ui->m_lineEditChannelCounts->text().toInt(nullptr, 10);
+    // A refused group (added or saved) takes no number and tells no one.
+    if (!checkGroupPossible(item.iChannelCounts, item.dBitrate))
+        return;
     if (isEditing()) {
         saveEdit();
         return;
     }
-    StructDeviceItem item;
-    item.dBitrate = ui->m_lineEditScenceRecommandRate->text().toDouble();
-    item.iChannelCounts = ui->m_lineEditChannelCounts->text().toInt(nullptr, 10);
-    // A refused group takes no number and tells no one.
-    if (!checkGroupPossible(item.iChannelCounts, item.dBitrate))
-        return;
     item.strEncodeType = ui->m_comboxEncodingType->currentText();
     item.bReserved = false;
     const int groupNumber = m_pDeviceInfoManager->allocateChannelGroupNumber();
