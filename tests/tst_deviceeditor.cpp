@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private slots:
     void refusedGroup_data();
     void refusedGroup();
     void sceneWithoutRate();
+    void refusedEdit();
 
 private:
     QTemporaryDir m_catalogue;
@@ -529,6 +531,35 @@ void tst_DeviceEditor::sceneWithoutRate()
     QVERIFY(!rateHint->isVisible());
     clickAdd(editor);
     QCOMPARE(recorder.log, QStringList({ "start", "add Channel Name(1)" }));
+}
+
+void tst_DeviceEditor::refusedEdit()
+{
+    DeviceEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy replaced(&editor, &DeviceEditor::signalReplaceDevice);
+    StructDeviceItem group;
+    group.strDeviceType = QStringLiteral("IPC");
+    group.strChannelName = QStringLiteral("Gate(1)");
+    group.iChannelCounts = 4;
+    group.dBitrate = 40;
+    group.strResolution = QStringLiteral("D1");
+    group.strFrameRate = QStringLiteral("25");
+    group.strEncodeType = QStringLiteral("H.264");
+    group.iChannelGroupNumber = 1;
+    editor.beginEdit(7, group);
+
+    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(QStringLiteral("0"));
+    clickAdd(editor);
+    QCOMPARE(replaced.count(), 0);
+    QVERIFY(editor.isEditing());
+    QVERIFY(child<QLabel>(editor, "m_labelChannelCountsHint")->isVisible());
+
+    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(QStringLiteral("2"));
+    clickAdd(editor);
+    QCOMPARE(replaced.count(), 1);
+    QVERIFY(!child<QLabel>(editor, "m_labelChannelCountsHint")->isVisible());
 }
 
 QTEST_MAIN(tst_DeviceEditor)
