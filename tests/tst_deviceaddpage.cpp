@@ -2,6 +2,7 @@
 #include "ui/deviceaddpage.h"
 #include "ui/deviceitemwidget.h"
 
+#include "tests/devicelistfixture.h"
 #include "tests/fixturefiles.h"
 #include "toolkit/core/targetpath.h"
 
@@ -20,8 +21,7 @@
 #include <QtTest>
 
 using NM_Orvane::DeviceItemWidget;
-
-Q_DECLARE_METATYPE(StructDeviceItem)
+using namespace DeviceListFixture;
 
 class tst_DeviceAddPage : public QObject
 {
@@ -39,53 +39,14 @@ private slots:
     void frameStandard_data();
     void frameStandard();
     void frameStandardReadsTablesAtEachSwitch();
-    void rowHeights_data();
-    void rowHeights();
     void replaceAllReportsOnce();
     void destructionReportsNothing();
-    void panelPlaceholder();
-    void deleteWhileScrolled_data();
-    void deleteWhileScrolled();
 
 private:
     QTemporaryDir m_catalogue;
 };
 
 namespace {
-
-StructDeviceItem group(const QString &type, int channels, double bitrate, int number,
-    const QString &frameRate = QStringLiteral("25"), const QString &encoding = QStringLiteral("H.264"),
-    const QString &scene = QString())
-{
-    StructDeviceItem item;
-    item.strDeviceType = type;
-    item.strChannelName = QStringLiteral("Channel Name(%1)").arg(number);
-    item.strScenceName = scene;
-    item.strEncodeType = encoding;
-    item.iChannelCounts = channels;
-    item.strResolution = QStringLiteral("1080P");
-    item.strFrameRate = frameRate;
-    item.dBitrate = bitrate;
-    item.iChannelGroupNumber = number;
-    return item;
-}
-
-// Every signal of the page, in the order it came.
-struct Recorder
-{
-    QStringList log;
-    explicit Recorder(DeviceAddPage &page)
-    {
-        QObject::connect(&page, &DeviceAddPage::SignalDeviceChanged, &page,
-            [this](double total) { log << QStringLiteral("total %1").arg(total); });
-        QObject::connect(&page, &DeviceAddPage::SianalDeviceDelete, &page,
-            [this](int number) { log << QStringLiteral("delete %1").arg(number); });
-        QObject::connect(
-            &page, &DeviceAddPage::signalCover, &page, [this] { log << QStringLiteral("cover"); });
-        QObject::connect(
-            &page, &DeviceAddPage::signalDisvocer, &page, [this] { log << QStringLiteral("uncover"); });
-    }
-};
 
 // What the question looked like when it was answered.
 struct Question
@@ -113,22 +74,6 @@ void answerQuestion(QObject *context, const QString &button, Question *question,
         question->size = modal->size();
         modal->findChild<QPushButton *>(button)->click();
     });
-}
-
-QListWidget *listOf(DeviceAddPage &page)
-{
-    return page.findChild<QListWidget *>(QStringLiteral("m_listWidgetDiskData"));
-}
-
-DeviceItemWidget *cardAt(DeviceAddPage &page, int row)
-{
-    QListWidget *list = listOf(page);
-    return qobject_cast<DeviceItemWidget *>(list->itemWidget(list->item(row)));
-}
-
-QString figure(QWidget *card, const char *name)
-{
-    return card->findChild<QLabel *>(QLatin1String(name))->text();
 }
 
 } // namespace
@@ -393,36 +338,6 @@ void tst_DeviceAddPage::frameStandardReadsTablesAtEachSwitch()
     QCOMPARE(page.getDeviceData().value(1).dBitrate, 240.0);
 }
 
-void tst_DeviceAddPage::rowHeights_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("addedHeight");
-    QTest::addColumn<int>("resizedHeight");
-
-    QTest::newRow("741 wide") << 741 << 54 << 60;
-    QTest::newRow("740 wide") << 740 << 84 << 60;
-    QTest::newRow("640 wide") << 640 << 84 << 60;
-    QTest::newRow("639 wide") << 639 << 84 << 84;
-}
-
-void tst_DeviceAddPage::rowHeights()
-{
-    QFETCH(int, width);
-    QFETCH(int, addedHeight);
-    QFETCH(int, resizedHeight);
-
-    DeviceAddPage page;
-    page.resize(width, 400);
-    page.addDeviceTypeItem(group(QStringLiteral("IPC"), 1, 100, 1));
-    QCOMPARE(listOf(page)->item(0)->sizeHint(), QSize(50, addedHeight));
-
-    // The resize held back while the page was hidden arrives now.
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QCOMPARE(page.width(), width);
-    QCOMPARE(listOf(page)->item(0)->sizeHint(), QSize(50, resizedHeight));
-}
-
 void tst_DeviceAddPage::replaceAllReportsOnce()
 {
     DeviceAddPage page;
@@ -446,102 +361,6 @@ void tst_DeviceAddPage::destructionReportsNothing()
         connect(&page, &DeviceAddPage::SianalDeviceDelete, &observer, [&log] { log << "delete"; });
     }
     QCOMPARE(log, QStringList());
-}
-
-void tst_DeviceAddPage::panelPlaceholder()
-{
-    CapacityCalculation panel;
-    auto *border = panel.findChild<QLayout *>(QStringLiteral("m_borderLayout"));
-    auto *normal = panel.findChild<QWidget *>(QStringLiteral("m_CapacityWidget"));
-    QVERIFY(border && normal);
-    QVERIFY(panel.getDeviceAddPage());
-    QVERIFY(panel.getDataDisplayPageSize());
-    QVERIFY(panel.getDataDisplayPageTime());
-
-    auto shown = [border] {
-        QStringList names;
-        for (int i = 0; i < border->count(); ++i)
-            names << border->itemAt(i)->widget()->objectName();
-        return names;
-    };
-    QCOMPARE(shown(), QStringList({ "WidgetDeviceListBorder" }));
-    QVERIFY(normal->isHidden());
-
-    panel.showNormalPage();
-    QCOMPARE(shown(), QStringList({ "m_CapacityWidget" }));
-    QVERIFY(!normal->isHidden());
-    QVERIFY(panel.findChild<QWidget *>(QStringLiteral("WidgetDeviceListBorder"))->isHidden());
-
-    QSignalSpy clear(&panel, &CapacityCalculation::signalClear);
-    panel.findChild<QPushButton *>(QStringLiteral("m_btnClear"))->click();
-    QCOMPARE(clear.count(), 1);
-}
-
-void tst_DeviceAddPage::deleteWhileScrolled_data()
-{
-    QTest::addColumn<bool>("atBottom");
-    QTest::addColumn<int>("rowsBelowTop");
-
-    QTest::newRow("scrolled half way, the second card in view") << false << 1;
-    QTest::newRow("scrolled half way, the fourth card in view") << false << 3;
-    QTest::newRow("scrolled to the end, the last card") << true << 5;
-    QTest::newRow("scrolled to the end, a card above the last") << true << 2;
-}
-
-void tst_DeviceAddPage::deleteWhileScrolled()
-{
-    QFETCH(bool, atBottom);
-    QFETCH(int, rowsBelowTop);
-
-    DeviceAddPage page;
-    // Not a whole number of rows high.
-    page.resize(700, 410);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    for (int number = 1; number <= 20; ++number)
-        page.addDeviceTypeItem(group(QStringLiteral("IPC"), 1, 64, number));
-    QListWidget *list = listOf(page);
-    QScrollBar *bar = list->verticalScrollBar();
-    QCoreApplication::processEvents();
-    bar->setValue(atBottom ? bar->maximum() : bar->maximum() / 2);
-    QCoreApplication::processEvents();
-
-    // The card in view to delete, and where the cards stand on screen.
-    const int top = list->indexAt(QPoint(1, 1)).row();
-    const int doomed = atBottom ? list->count() - 1 - (5 - rowsBelowTop) : top + rowsBelowTop;
-    auto screenTop = [list](int row) { return list->visualItemRect(list->item(row)).top(); };
-    const int aboveTop = screenTop(doomed - 1);
-    const int doomedTop = screenTop(doomed);
-    const int rowHeight = list->visualItemRect(list->item(0)).height();
-
-    QTest::mouseClick(
-        cardAt(page, doomed)->findChild<QToolButton *>(QStringLiteral("m_btnDelete")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-
-    QCOMPARE(list->count(), 19);
-    if (!atBottom) {
-        // No jump: the card above stays, the next one takes the deleted one's place.
-        QCOMPARE(screenTop(doomed - 1), aboveTop);
-        QCOMPARE(screenTop(doomed), doomedTop);
-    } else {
-        // The list still ends at the bottom edge, the cards above moving down about one row.
-        QVERIFY2(qAbs(screenTop(doomed - 1) - aboveTop - rowHeight) <= 2,
-            qPrintable(QStringLiteral("%1 -> %2").arg(aboveTop).arg(screenTop(doomed - 1))));
-    }
-    // No blank space below the last card when the list is longer than its view.
-    const QRect last = list->visualItemRect(list->item(list->count() - 1));
-    if (bar->value() == bar->maximum())
-        QVERIFY2(qAbs(last.bottom() - (list->viewport()->height() - 1)) <= 1,
-            qPrintable(QStringLiteral("last card ends at %1 of %2")
-                           .arg(last.bottom())
-                           .arg(list->viewport()->height())));
-    // Each card sits on its own row.
-    for (int row = 0; row < list->count(); ++row) {
-        QWidget *card = list->itemWidget(list->item(row));
-        if (card->isVisible())
-            QCOMPARE(card->geometry().top(), list->visualItemRect(list->item(row)).top());
-    }
 }
 
 QTEST_MAIN(tst_DeviceAddPage)
