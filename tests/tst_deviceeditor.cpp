@@ -1,6 +1,7 @@
 #include "ui/deviceeditor.h"
 #include "ui/scenceselector.h"
 
+#include "tests/deviceeditorfixture.h"
 #include "tests/fixturefiles.h"
 #include "toolkit/core/targetpath.h"
 
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace DeviceEditorFixture;
 
 class tst_DeviceEditor : public QObject
 {
@@ -41,99 +44,15 @@ private slots:
     void variableMode();
     void backToFixedMode();
     void collapse();
-    void refusedGroup_data();
-    void refusedGroup();
-    void sceneWithoutRate();
-    void refusedEdit();
 
 private:
     QTemporaryDir m_catalogue;
 };
 
-namespace {
-
-const QByteArray SceneHeader = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
-const QByteArray Scenes = SceneHeader
-    + "Office,H.264,1080P,1856,office.png\n"
-      "Office,H.265,1080P,900,office.png\n"
-      "Office,H.264,D1,500,office.png\n"
-      "Street,H.265,720P,777,street.png\n";
-
-// Everything the editor tells the outside, in order.
-struct Recorder
-{
-    QStringList log;
-    QVector<StructDeviceItem> added;
-    explicit Recorder(DeviceEditor &editor)
-    {
-        QObject::connect(&editor, &DeviceEditor::signalAppStart, &editor, [this] { log << "start"; });
-        QObject::connect(
-            &editor, &DeviceEditor::signalAddDevice, &editor, [this](const StructDeviceItem &item) {
-                log << QStringLiteral("add %1").arg(item.strChannelName);
-                added << item;
-            });
-        QObject::connect(&editor, &DeviceEditor::signalCurrentFrameStandard, &editor,
-            [this](int index) { log << QStringLiteral("standard %1").arg(index); });
-    }
-};
-
-template <typename T> T *child(QWidget &editor, const char *name)
-{
-    T *widget = editor.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-QStringList itemsOf(QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-QString rateOf(QWidget &editor)
-{
-    return child<QLineEdit>(editor, "m_lineEditScenceRecommandRate")->text();
-}
-
-void clickAdd(QWidget &editor)
-{
-    child<QPushButton>(editor, "m_btnAddDevice")->click();
-}
-
-QPushButton *sceneButton(QWidget &editor, int row)
-{
-    auto *list = child<QListWidget>(editor, "m_listWidgetScences");
-    return qobject_cast<QPushButton *>(list->itemWidget(list->item(row)));
-}
-
-} // namespace
-
 void tst_DeviceEditor::initTestCase()
 {
     QVERIFY(m_catalogue.isValid());
-    const QString root = m_catalogue.path() + QLatin1Char('/');
-    const QByteArray table = "<?xml version=\"1.0\"?>\n<ConfigList><ConfigItem><Resolution>D1</Resolution>"
-                             "<Bitrate>40</Bitrate></ConfigItem></ConfigList>\n";
-    writeFile(root + "IPCBitrateConfig.xml", table);
-    writeFile(root + "DVRBitrateConfig.xml", table);
-    const QByteArray rates = "<Item>25</Item><Item>24</Item><Item>22</Item><Item>20</Item><Item>18</Item>"
-                             "<Item>16</Item><Item>15</Item><Item>14</Item><Item>12</Item><Item>10</Item>"
-                             "<Item>8</Item><Item>6</Item><Item>5</Item><Item>4</Item><Item>3</Item>"
-                             "<Item>2</Item><Item>1</Item><Item>1/2</Item><Item>1/4</Item><Item>1/8</Item>"
-                             "<Item>1/16</Item>";
-    writeFile(root + "Frame.xml",
-        "<?xml version=\"1.0\"?>\n<FrameRates><PAL><Item>50</Item>" + rates + "</PAL><NTSC><Item>60</Item>"
-            + QByteArray(rates).replace("<Item>25</Item>", "<Item>30</Item>") + "</NTSC></FrameRates>\n");
-    // Values at 25 frames per second.
-    writeFile(root + "IPCBitrate/H.264.csv", "D1,40\n1080P,100\n");
-    writeFile(root + "IPCBitrate/H.265.csv", "D1,20\n1080P,50\n");
-    writeFile(root + "IPCBitrate/Zenvo.csv", "D1,12\n1080P,30\n");
-    writeFile(root + "IPCBitrate/Lumaro.csv", "D1,12\n1080P,30\n");
-    writeFile(root + "DVRBitrate/H.264.csv", "D1,1000\nCIF,10\n");
-    writeFile(root + "DVRBitrate/H.265.csv", "D1,500\nCIF,5\n");
+    writeEditorCatalogue(m_catalogue.path());
     MovraGUIToolkit::SetTargetPathOverride(m_catalogue.path());
 }
 
@@ -431,135 +350,6 @@ void tst_DeviceEditor::collapse()
     QCOMPARE(editor.width(), 390);
     QVERIFY(!child<QWidget>(editor, "m_verticalWidgetAddBorder")->isHidden());
     QVERIFY(child<QWidget>(editor, "verticalFrame")->isHidden());
-}
-
-void tst_DeviceEditor::refusedGroup_data()
-{
-    QTest::addColumn<QString>("channels");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("channelHint");
-    QTest::addColumn<QString>("rateHint");
-
-    const QString noChannel = QStringLiteral("At least 1 channel.");
-    const QString noRate = QStringLiteral("Enter a rate above 0 kbps.");
-    QTest::newRow("0 channels") << "0"
-                                << "40" << noChannel << QString();
-    QTest::newRow("empty channel count") << ""
-                                         << "40" << noChannel << QString();
-    QTest::newRow("empty rate") << "4"
-                                << "" << QString() << noRate;
-    QTest::newRow("0 kbps") << "4"
-                            << "0" << QString() << noRate;
-    QTest::newRow("negative rate") << "4"
-                                   << "-5" << QString() << noRate;
-    QTest::newRow("neither") << ""
-                             << "" << noChannel << noRate;
-}
-
-void tst_DeviceEditor::refusedGroup()
-{
-    QFETCH(QString, channels);
-    QFETCH(QString, rate);
-    QFETCH(QString, channelHint);
-    QFETCH(QString, rateHint);
-
-    DeviceEditor editor;
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    Recorder recorder(editor);
-    auto *channelHintLabel = child<QLabel>(editor, "m_labelChannelCountsHint");
-    auto *rateHintLabel = child<QLabel>(editor, "m_labelRateHint");
-    QVERIFY(!channelHintLabel->isVisible());
-    QVERIFY(!rateHintLabel->isVisible());
-
-    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(channels);
-    child<QLineEdit>(editor, "m_lineEditScenceRecommandRate")->setText(rate);
-    clickAdd(editor);
-
-    // Nothing leaves the editor, not even the start of the list.
-    QCOMPARE(recorder.log, QStringList());
-    QCOMPARE(channelHintLabel->isVisible(), !channelHint.isEmpty());
-    if (!channelHint.isEmpty())
-        QCOMPARE(channelHintLabel->text(), channelHint);
-    QCOMPARE(rateHintLabel->isVisible(), !rateHint.isEmpty());
-    if (!rateHint.isEmpty())
-        QCOMPARE(rateHintLabel->text(), rateHint);
-
-    // Mending the fields by hand clears the reasons, and the next group is
-    // the first one: the refused press took no group number.
-    auto *countField = child<QLineEdit>(editor, "m_lineEditChannelCounts");
-    countField->clear();
-    QTest::keyClicks(countField, "2");
-    auto *rateField = child<QLineEdit>(editor, "m_lineEditScenceRecommandRate");
-    rateField->clear();
-    QTest::keyClicks(rateField, "64");
-    QVERIFY(!channelHintLabel->isVisible());
-    QVERIFY(!rateHintLabel->isVisible());
-    clickAdd(editor);
-    QCOMPARE(recorder.log, QStringList({ "start", "add Channel Name(1)" }));
-    QCOMPARE(recorder.added.at(0).dBitrate, 64.0);
-}
-
-void tst_DeviceEditor::sceneWithoutRate()
-{
-    DeviceEditor editor;
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    Recorder recorder(editor);
-    child<QRadioButton>(editor, "m_radioButtonVarRate")->click();
-    auto *rateHint = child<QLabel>(editor, "m_labelRateHint");
-    QVERIFY(!rateHint->isVisible());
-
-    // An import replaced the table after the scene list was read: "Street"
-    // is gone, and the reader answers -1 for it.
-    writeFile(m_catalogue.filePath(QStringLiteral("Scene.csv")),
-        SceneHeader + "Office,H.264,1080P,1856,office.png\n");
-    QTest::mouseClick(sceneButton(editor, 1), Qt::LeftButton);
-    QCOMPARE(rateOf(editor), QStringLiteral("-1"));
-    const QString noSceneRate = QStringLiteral("This scene has no rate for this resolution and encoding.");
-    QVERIFY(rateHint->isVisible());
-    QCOMPARE(rateHint->text(), noSceneRate);
-
-    clickAdd(editor);
-    QCOMPARE(recorder.log, QStringList());
-    QVERIFY(rateHint->isVisible());
-    QCOMPARE(rateHint->text(), noSceneRate);
-
-    // A scene that has its rate takes the reason away and adds.
-    QTest::mouseClick(sceneButton(editor, 0), Qt::LeftButton);
-    QCOMPARE(rateOf(editor), QStringLiteral("1856"));
-    QVERIFY(!rateHint->isVisible());
-    clickAdd(editor);
-    QCOMPARE(recorder.log, QStringList({ "start", "add Channel Name(1)" }));
-}
-
-void tst_DeviceEditor::refusedEdit()
-{
-    DeviceEditor editor;
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QSignalSpy replaced(&editor, &DeviceEditor::signalReplaceDevice);
-    StructDeviceItem group;
-    group.strDeviceType = QStringLiteral("IPC");
-    group.strChannelName = QStringLiteral("Gate(1)");
-    group.iChannelCounts = 4;
-    group.dBitrate = 40;
-    group.strResolution = QStringLiteral("D1");
-    group.strFrameRate = QStringLiteral("25");
-    group.strEncodeType = QStringLiteral("H.264");
-    group.iChannelGroupNumber = 1;
-    editor.beginEdit(7, group);
-
-    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(QStringLiteral("0"));
-    clickAdd(editor);
-    QCOMPARE(replaced.count(), 0);
-    QVERIFY(editor.isEditing());
-    QVERIFY(child<QLabel>(editor, "m_labelChannelCountsHint")->isVisible());
-
-    child<QLineEdit>(editor, "m_lineEditChannelCounts")->setText(QStringLiteral("2"));
-    clickAdd(editor);
-    QCOMPARE(replaced.count(), 1);
-    QVERIFY(!child<QLabel>(editor, "m_labelChannelCountsHint")->isVisible());
 }
 
 QTEST_MAIN(tst_DeviceEditor)
