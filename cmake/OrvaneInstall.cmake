@@ -56,7 +56,8 @@ foreach(_entry ${_data_entries})
         install(FILES ${ORVANE_STAGE_DIR}/${_entry} DESTINATION ${ORVANE_INSTALL_DATADIR})
     endif()
 endforeach()
-install(DIRECTORY ${ORVANE_STAGE_DIR}/translations DESTINATION ${ORVANE_INSTALL_DATADIR})
+install(DIRECTORY ${ORVANE_STAGE_DIR}/SceneDefaults ${ORVANE_STAGE_DIR}/translations
+    DESTINATION ${ORVANE_INSTALL_DATADIR})
 install(FILES ${ORVANE_MANUALS} DESTINATION ${ORVANE_INSTALL_DOCDIR})
 
 # Debian wants the copyright and a compressed changelog beside the manuals.

@@ -1,16 +1,14 @@
 #include "dialogs/updatedialog.h"
 
-#include "catalogue/deviceconfigreader.h"
-
-#include "toolkit/core/datalocations.h"
+#include "catalogue/sceneimport.h"
+#include "dialogs/tipdialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
@@ -18,6 +16,13 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+namespace {
+
+// The widest a result line may be inside the dialog's fixed width.
+constexpr int ResultWidth = 320;
+
+} // namespace
 
 namespace Ui {
 
@@ -44,6 +49,13 @@ public:
     QLabel *m_labelTip = nullptr;
     QSpacerItem *horizontalSpacer_2 = nullptr;
     QSpacerItem *verticalSpacer_2 = nullptr;
+    // Why the last import or restore failed.
+    QLabel *m_labelReason = nullptr;
+    // For the bottom bar: puts back an earlier scene table.
+    QPushButton *m_btnRestore = nullptr;
+    QMenu *m_menuRestore = nullptr;
+    QAction *m_actionRestorePrevious = nullptr;
+    QAction *m_actionRestoreShipped = nullptr;
 
     void setupUi(QWidget *form)
     {
@@ -128,6 +140,15 @@ public:
         m_labelTip->setWordWrap(true);
         verticalLayout_2->addWidget(m_labelTip);
 
+        m_labelReason = new QLabel(form);
+        m_labelReason->setObjectName(QStringLiteral("m_labelReason"));
+        m_labelReason->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_labelReason->setWordWrap(true);
+        m_labelReason->setMaximumWidth(340);
+        m_labelReason->setMinimumWidth(340);
+        m_labelReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        verticalLayout_2->addWidget(m_labelReason);
+
         horizontalLayout->addLayout(verticalLayout_2);
         horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
         horizontalLayout->addItem(horizontalSpacer_2);
@@ -136,6 +157,17 @@ public:
 
         verticalSpacer_2 = new QSpacerItem(20, 67, QSizePolicy::Minimum, QSizePolicy::Preferred);
         verticalLayout_3->addItem(verticalSpacer_2);
+
+        m_btnRestore = new QPushButton(form);
+        m_btnRestore->setObjectName(QStringLiteral("m_btnRestore"));
+        m_btnRestore->setMinimumSize(QSize(0, 30));
+        m_menuRestore = new QMenu(m_btnRestore);
+        m_menuRestore->setObjectName(QStringLiteral("m_menuRestore"));
+        m_actionRestorePrevious = m_menuRestore->addAction(QString());
+        m_actionRestorePrevious->setObjectName(QStringLiteral("m_actionRestorePrevious"));
+        m_actionRestoreShipped = m_menuRestore->addAction(QString());
+        m_actionRestoreShipped->setObjectName(QStringLiteral("m_actionRestoreShipped"));
+        m_btnRestore->setMenu(m_menuRestore);
 
         retranslateUi(form);
     }
@@ -147,59 +179,13 @@ public:
         m_btnExport->setText(QCoreApplication::translate("UpdateDialog", "Export Data"));
         m_btnImport->setText(QCoreApplication::translate("UpdateDialog", "Import Templete"));
         m_labelTip->setText(QCoreApplication::translate("UpdateDialog", "Tip: Need to Restart"));
+        m_btnRestore->setText(QCoreApplication::translate("UpdateDialog", "Restore Scenes"));
+        m_actionRestorePrevious->setText(QCoreApplication::translate("UpdateDialog", "Previous Scene Table"));
+        m_actionRestoreShipped->setText(QCoreApplication::translate("UpdateDialog", "Scenes Shipped with Orvane"));
     }
 };
 
 } // namespace Ui
-
-namespace {
-
-// The picture a scene row names is copied under its file name only: the text
-// after the last '/' or '\', without a drive prefix such as "D:". Names that
-// would not stay a plain file inside the picture folder give an empty text.
-QString pictureFileName(const QString &path)
-{
-    const QString name = DeviceConfigReader::scencePictureName(path);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name;
-}
-
-// Writes `data` over `target` through a temporary file beside it, so the old
-// file stays whole unless the new one is complete.
-bool replaceFile(const QString &target, const QByteArray &data)
-{
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Without a commit the temporary file is discarded.
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
-}
-
-bool readFile(const QString &path, QByteArray *data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *data = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-void copyPicture(const QString &source, const QString &name)
-{
-    const QDir folder(MovraGUIToolkit::DataLocations::writableFolder(QStringLiteral("ScenePicture")));
-    const QString target = folder.absoluteFilePath(name);
-    // A last guard: whatever the name, the copy lands in the picture folder.
-    if (QFileInfo(target).absolutePath() != folder.absolutePath())
-        return;
-    QByteArray data;
-    if (readFile(source, &data))
-        replaceFile(target, data);
-}
-
-} // namespace
 
 UpdateDialog::UpdateDialog(QWidget *parent)
     : virad::BaseDialog(false, false, false, false, true, true, false, parent)
@@ -216,6 +202,15 @@ UpdateDialog::UpdateDialog(QWidget *parent)
 
     connect(ui->m_btnExport, &QPushButton::clicked, this, &UpdateDialog::onExportTemplate);
     connect(ui->m_btnImport, &QPushButton::clicked, this, &UpdateDialog::onImportScene);
+    addBottomWidget(ui->m_btnRestore);
+    connect(ui->m_menuRestore, &QMenu::aboutToShow, this,
+        [this] { ui->m_actionRestorePrevious->setEnabled(SceneImport::hasBackup()); });
+    connect(ui->m_actionRestorePrevious, &QAction::triggered, this, &UpdateDialog::onRestorePrevious);
+    connect(ui->m_actionRestoreShipped, &QAction::triggered, this, &UpdateDialog::onRestoreShipped);
+    // A long result wraps under the icon instead of being cut at the
+    // dialog's edge; the width it takes is set with each text.
+    ui->m_tipText->setWordWrap(true);
+    ui->m_tipText->setMaximumWidth(ResultWidth);
     showResult(0, true);
     ui->m_labelTip->hide();
 }
@@ -227,20 +222,28 @@ UpdateDialog::~UpdateDialog()
 
 void UpdateDialog::showResult(int kind, bool ok)
 {
+    ui->m_labelReason->clear();
     if (kind != 1 && kind != 2) {
         ui->m_tipText->setText(QString());
         ui->m_tipIcon->setPixmap(QPixmap());
         return;
     }
+    if (kind == 1)
+        showOutcome(ok ? tr("Export Success.") : tr("Export Failure."), ok);
+    else
+        showOutcome(ok ? tr("Import Success, Restart Software to Work.") : tr("Import Failure."), ok);
+}
+
+void UpdateDialog::showOutcome(const QString &text, bool ok, const QString &reason)
+{
     ui->m_tipText->show();
     ui->m_tipIcon->show();
     ui->m_tipIcon->setPixmap(
         QPixmap(ok ? QStringLiteral(":/CommonSkin/Orvane/Images/Orvane/DeviceInfo/icon_state_ok.png")
                    : QStringLiteral(":/CommonSkin/Orvane/Images/Orvane/DeviceInfo/icon_state_error.png")));
-    if (kind == 1)
-        ui->m_tipText->setText(ok ? tr("Export Success.") : tr("Export Failure."));
-    else
-        ui->m_tipText->setText(ok ? tr("Import Success, Restart Software to Work.") : tr("Import Failure."));
+    ui->m_tipText->setText(text);
+    ui->m_tipText->setMinimumWidth(qMin(ui->m_tipText->fontMetrics().horizontalAdvance(text) + 2, ResultWidth));
+    ui->m_labelReason->setText(reason);
 }
 
 void UpdateDialog::onExportTemplate()
@@ -255,13 +258,12 @@ void UpdateDialog::onExportTemplate()
         return;
     }
 
-    if (QFile::exists(fileName) && !QFile::remove(fileName)) {
+    // The file is replaced only by a complete template: a full disk or a
+    // folder that cannot be written leaves whatever was there.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
         showResult(1, false);
-        return;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite)) {
-        showResult(1, false);
+        ui->m_labelReason->setText(file.errorString());
         return;
     }
     QTextStream out(&file);
@@ -270,7 +272,11 @@ void UpdateDialog::onExportTemplate()
     out << tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png") << '\n';
     out << '\n';
     out.flush();
-    file.close();
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        showResult(1, false);
+        ui->m_labelReason->setText(file.errorString());
+        return;
+    }
     showResult(1, true);
 }
 
@@ -282,29 +288,71 @@ void UpdateDialog::onImportScene()
         showResult(0, true);
         return;
     }
-
-    // The table is swapped in only once its copy is complete; a failure keeps
-    // the old one untouched.
-    QByteArray table;
-    if (!readFile(fileName, &table)
-        || !replaceFile(MovraGUIToolkit::DataLocations::writableFile(QStringLiteral("Scene.csv")), table)) {
+    SceneImport change;
+    if (!change.readTable(fileName)) {
         showResult(2, false);
+        ui->m_labelReason->setText(change.errorString());
         return;
     }
-
-    QTextStream in(&table, QIODevice::ReadOnly | QIODevice::Text);
-    in.readLine();
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (fields.size() < 5)
-            continue;
-        const QString source = fields.at(4);
-        const QString name = pictureFileName(source);
-        if (!name.isEmpty())
-            copyPicture(source, name);
+    const QString question = tr("The scene table has %n scene(s) now.", nullptr, SceneImport::scenesInUse())
+        + QLatin1Char('\n') + tr("The file brings %n scene(s) and replaces them all.", nullptr, change.sceneCount())
+        + QLatin1Char('\n') + tr("The current table is kept and can be restored.");
+    if (!confirm(tr("Import Scenes"), question, tr("Replace"))) {
+        showResult(0, true);
+        return;
+    }
+    if (!change.apply()) {
+        showResult(2, false);
+        ui->m_labelReason->setText(change.errorString());
+        return;
     }
     showResult(2, true);
+}
+
+void UpdateDialog::onRestorePrevious()
+{
+    SceneImport change;
+    const bool read = change.readBackup();
+    restore(change, read, tr("The previous scene table has %n scene(s).", nullptr, change.sceneCount()));
+}
+
+void UpdateDialog::onRestoreShipped()
+{
+    SceneImport change;
+    const bool read = change.readShipped();
+    restore(change, read, tr("The scene table Orvane ships with has %n scene(s).", nullptr, change.sceneCount()));
+}
+
+void UpdateDialog::restore(SceneImport &change, bool read, const QString &brings)
+{
+    if (!read) {
+        showOutcome(tr("Restore Failure."), false, change.errorString());
+        return;
+    }
+    const QString question = tr("The scene table has %n scene(s) now.", nullptr, SceneImport::scenesInUse())
+        + QLatin1Char('\n') + brings + QLatin1Char('\n') + tr("The current table is kept and can be restored.");
+    if (!confirm(tr("Restore Scenes"), question, tr("Restore"))) {
+        showResult(0, true);
+        return;
+    }
+    if (!change.apply()) {
+        showOutcome(tr("Restore Failure."), false, change.errorString());
+        return;
+    }
+    showOutcome(tr("Scenes Restored, Restart Software to Work."), true);
+}
+
+bool UpdateDialog::confirm(const QString &title, const QString &question, const QString &action)
+{
+    // The kit's dialogs are frameless: with a parent they would be a child
+    // widget, so the question is a window of its own placed over this one.
+    NM_Orvane::TipDialog dialog;
+    dialog.setObjectName(QStringLiteral("SceneChangeDialog"));
+    dialog.setTitle(title);
+    dialog.setTipText(question);
+    dialog.setConfirmButtonText(action);
+    dialog.setCancelButtonText(tr("Cancel"));
+    dialog.resize(440, 220);
+    dialog.centreOver(this);
+    return dialog.exec() == QDialog::Accepted;
 }

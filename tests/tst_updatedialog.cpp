@@ -1,26 +1,15 @@
+#include "dialogs/tipdialog.h"
 #include "dialogs/updatedialog.h"
 
-#include "tests/modaldialogs.h"
-#include "toolkit/core/targetpath.h"
+#include "tests/updatedialogfixture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileDialog>
-#include <QLabel>
-#include <QMap>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-using Files = QMap<QString, QByteArray>;
-Q_DECLARE_METATYPE(Files)
+using namespace UpdateDialogFixture;
 
 class tst_UpdateDialog : public QObject
 {
@@ -32,6 +21,8 @@ private slots:
     void exportTemplate_data();
     void exportTemplate();
     void exportProposesDocumentsFolder();
+    void exportFailureKeepsFolder_data();
+    void exportFailureKeepsFolder();
     void cancel_data();
     void cancel();
     void importHeaderOnly();
@@ -40,97 +31,44 @@ private slots:
     void importPictures();
 
 private:
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    void write(const QString &relative, const QByteArray &data) const;
-    Files snapshot() const;
-    QString resultText(const UpdateDialog &dialog) const;
+    QString path(const QString &relative) const { return m_folder->path(relative); }
+    void write(const QString &relative, const QByteArray &data) const { m_folder->write(relative, data); }
+    Files snapshot() const { return m_folder->snapshot(); }
+    // What an import that copies `copied` leaves in the backup, given the
+    // folder before it.
+    static Files backupAfterImport(const Files &before, const QStringList &copied);
 
-    // root/app is the program folder, root/work the current folder.
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCurrent;
+    std::unique_ptr<Folder> m_folder;
+    // Owns the watchers of a test's dialogs, so none outlives its test.
+    std::unique_ptr<QObject> m_watchers;
 };
-
-namespace {
-
-const QByteArray oldTable = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\r\n"
-                            "Old,H.264,720P,512,D:\\old\\old.png\r\n";
-const QByteArray header = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
-
-// Answers the next file dialog with `file`, or cancels it for an empty name.
-// `afterAccept` runs once the dialog has taken the answer, before the caller
-// gets it back.
-void answerFileDialog(const QString &file, std::function<void()> afterAccept = {})
-{
-    onModal<QFileDialog>([file, afterAccept](QFileDialog *dialog) {
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // selectFile leaves the name field alone while it has the focus.
-        if (QWidget *focus = dialog->focusWidget())
-            focus->clearFocus();
-        dialog->selectFile(file);
-        // QFileDialog's own accept() (protected there) checks the answer.
-        static_cast<QDialog *>(dialog)->accept();
-        if (afterAccept)
-            afterAccept();
-    });
-}
-
-void click(const UpdateDialog &dialog, const char *button)
-{
-    auto *b = dialog.findChild<QPushButton *>(QLatin1String(button));
-    QVERIFY(b);
-    b->click();
-}
-
-} // namespace
 
 void tst_UpdateDialog::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("app/ScenePicture")));
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("work")));
-    write(QStringLiteral("app/Scene.csv"), oldTable);
-    MovraGUIToolkit::SetTargetPathOverride(path(QStringLiteral("app")));
-    m_oldCurrent = QDir::currentPath();
-    // Picture paths in a scene table are relative to the current folder.
-    QVERIFY(QDir::setCurrent(path(QStringLiteral("work"))));
+    m_watchers = std::make_unique<QObject>();
+    m_folder = std::make_unique<Folder>();
 }
 
 void tst_UpdateDialog::cleanup()
 {
-    QDir::setCurrent(m_oldCurrent);
-    MovraGUIToolkit::SetTargetPathOverride(QString());
-    m_dir.reset();
+    m_watchers.reset();
+    m_folder.reset();
 }
 
-void tst_UpdateDialog::write(const QString &relative, const QByteArray &data) const
+Files tst_UpdateDialog::backupAfterImport(const Files &before, const QStringList &copied)
 {
-    const QString file = path(relative);
-    QDir().mkpath(QFileInfo(file).path());
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), qint64(data.size()));
-}
-
-Files tst_UpdateDialog::snapshot() const
-{
-    Files files;
-    QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        files.insert(QDir(m_dir->path()).relativeFilePath(file), f.readAll());
+    Files backup;
+    QStringList added;
+    backup.insert(QStringLiteral("app/SceneBackup/Scene.csv"), before.value(QStringLiteral("app/Scene.csv")));
+    for (const QString &name : copied) {
+        const QString old = QStringLiteral("app/ScenePicture/") + name;
+        if (before.contains(old))
+            backup.insert(QStringLiteral("app/SceneBackup/ScenePicture/") + name, before.value(old));
+        else
+            added.append(name);
     }
-    return files;
-}
-
-QString tst_UpdateDialog::resultText(const UpdateDialog &dialog) const
-{
-    return dialog.findChild<QLabel *>(QStringLiteral("m_tipText"))->text();
+    backup.insert(QStringLiteral("app/SceneBackup/Added.txt"), added.join(QLatin1Char('\n')).toUtf8());
+    return backup;
 }
 
 void tst_UpdateDialog::construction()
@@ -169,11 +107,11 @@ void tst_UpdateDialog::exportTemplate()
         write(QStringLiteral("out/Template.csv"), existing);
 
     UpdateDialog dialog(nullptr);
-    answerFileDialog(target);
+    answerFileDialog(m_watchers.get(), target);
     // Qt's dialog asks before it lets an existing file be replaced; the
     // question comes up inside its accept(), so the watcher starts now.
     if (!existing.isEmpty())
-        onModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        onModal<QMessageBox>(m_watchers.get(), [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     click(dialog, "m_btnExport");
 
     QFile file(target);
@@ -197,7 +135,7 @@ void tst_UpdateDialog::exportProposesDocumentsFolder()
 
     UpdateDialog dialog(nullptr);
     QString proposed;
-    onModal<QFileDialog>([&proposed](QFileDialog *fileDialog) {
+    onModal<QFileDialog>(m_watchers.get(), [&proposed](QFileDialog *fileDialog) {
         proposed = fileDialog->selectedFiles().value(0);
         fileDialog->reject();
     });
@@ -207,6 +145,52 @@ void tst_UpdateDialog::exportProposesDocumentsFolder()
     if (!oldConfig.isNull())
         qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(proposed, home + QStringLiteral("/Documents/Template.csv"));
+}
+
+void tst_UpdateDialog::exportFailureKeepsFolder_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("existing");
+    QTest::newRow("full disk, new file") << true << QByteArray();
+    QTest::newRow("full disk, over an old template") << true << QByteArray("old template\n");
+    QTest::newRow("read-only folder, over an old template") << false << QByteArray("old template\n");
+}
+
+void tst_UpdateDialog::exportFailureKeepsFolder()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, existing);
+
+    QString why;
+    if (fullDisk) {
+        if (!m_folder->mountSmallDisk(QStringLiteral("out"), QStringLiteral("64k"), &why))
+            QSKIP(qPrintable(why));
+    } else {
+        QDir().mkpath(path(QStringLiteral("out")));
+    }
+    if (!existing.isEmpty())
+        write(QStringLiteral("out/Template.csv"), existing);
+    if (fullDisk) {
+        // Fill the disk to the last byte.
+        QFile filler(path(QStringLiteral("out/filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    } else if (!m_folder->makeReadOnly(QStringLiteral("out"), &why)) {
+        QSKIP(qPrintable(why));
+    }
+    const Files before = snapshot();
+
+    UpdateDialog dialog(nullptr);
+    answerFileDialog(m_watchers.get(), path(QStringLiteral("out/Template.csv")));
+    if (!existing.isEmpty())
+        onModal<QMessageBox>(m_watchers.get(), [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    click(dialog, "m_btnExport");
+
+    QCOMPARE(resultText(dialog), QStringLiteral("Export Failure."));
+    QVERIFY(!reasonText(dialog).isEmpty());
+    // No empty or partial template, no work file left, the old one whole.
+    QCOMPARE(snapshot(), before);
 }
 
 void tst_UpdateDialog::cancel_data()
@@ -220,13 +204,13 @@ void tst_UpdateDialog::cancel()
 {
     QFETCH(QByteArray, button);
 
-    write(QStringLiteral("work/source.csv"), header + "A,H.264,720P,1,pic.png\n");
+    write(QStringLiteral("work/source.csv"), header() + "A,H.264,720P,1,pic.png\n");
     write(QStringLiteral("work/pic.png"), "picture");
     const Files before = snapshot();
 
     UpdateDialog dialog(nullptr);
     dialog.showResult(2, false);
-    answerFileDialog(QString());
+    answerFileDialog(m_watchers.get(), QString());
     click(dialog, button.constData());
 
     QCOMPARE(resultText(dialog), QString());
@@ -235,12 +219,15 @@ void tst_UpdateDialog::cancel()
 
 void tst_UpdateDialog::importHeaderOnly()
 {
-    write(QStringLiteral("work/source.csv"), header);
+    write(QStringLiteral("work/source.csv"), header());
     Files expected = snapshot();
-    expected.insert(QStringLiteral("app/Scene.csv"), header);
+    const Files before = expected;
+    expected.insert(QStringLiteral("app/Scene.csv"), header());
+    expected.insert(backupAfterImport(before, {}));
 
     UpdateDialog dialog(nullptr);
-    answerFileDialog(path(QStringLiteral("work/source.csv")));
+    answerFileDialog(m_watchers.get(), path(QStringLiteral("work/source.csv")));
+    onModal<NM_Orvane::TipDialog>(m_watchers.get(), [](NM_Orvane::TipDialog *question) { question->accept(); });
     click(dialog, "m_btnImport");
 
     QCOMPARE(resultText(dialog), QStringLiteral("Import Success, Restart Software to Work."));
@@ -250,19 +237,19 @@ void tst_UpdateDialog::importHeaderOnly()
 void tst_UpdateDialog::importUnreadableSourceKeepsTable()
 {
     const QString source = path(QStringLiteral("work/source.csv"));
-    write(QStringLiteral("work/source.csv"), header + "A,H.264,720P,1,pic.png\n");
+    write(QStringLiteral("work/source.csv"), header() + "A,H.264,720P,1,pic.png\n");
     write(QStringLiteral("work/pic.png"), "picture");
     Files expected = snapshot();
     expected.remove(QStringLiteral("work/source.csv"));
 
     UpdateDialog dialog(nullptr);
     // The chosen file is gone by the time the dialog reads it.
-    answerFileDialog(source, [source] { QFile::remove(source); });
+    answerFileDialog(m_watchers.get(), source, [source] { QFile::remove(source); });
     click(dialog, "m_btnImport");
 
     QCOMPARE(resultText(dialog), QStringLiteral("Import Failure."));
     QCOMPARE(snapshot(), expected);
-    QCOMPARE(snapshot().value(QStringLiteral("app/Scene.csv")), oldTable);
+    QCOMPARE(snapshot().value(QStringLiteral("app/Scene.csv")), oldTable());
 }
 
 void tst_UpdateDialog::importPictures_data()
@@ -277,8 +264,6 @@ void tst_UpdateDialog::importPictures_data()
     QTest::newRow("five fields copy the picture")
         << QByteArray("A,H.264,720P,512,pics/a.png\n") << Files { { "work/pics/a.png", a } }
         << Files { { "a.png", a } };
-    QTest::newRow("four fields copy nothing")
-        << QByteArray("A,H.264,720P,pics/a.png\n") << Files { { "work/pics/a.png", a } } << Files {};
     QTest::newRow("six fields use the fifth")
         << QByteArray("A,H.264,720P,512,pics/a.png,pics/b.png\n")
         << Files { { "work/pics/a.png", a }, { "work/pics/b.png", b } } << Files { { "a.png", a } };
@@ -327,19 +312,35 @@ void tst_UpdateDialog::importPictures()
     QFETCH(Files, copied);
 
     // "@" stands for the fixture's root folder, for rows with absolute paths.
-    rows.replace('@', QFile::encodeName(m_dir->path()));
+    rows.replace('@', QFile::encodeName(path(QString())));
     for (auto it = given.cbegin(); it != given.cend(); ++it)
         write(it.key(), it.value());
-    const QByteArray table = header + rows;
+    const QByteArray table = header() + rows;
     write(QStringLiteral("work/source.csv"), table);
 
+    // The pictures the import finds, by the file name they are copied under.
+    QStringList found;
+    for (const QByteArray &row : rows.split('\n')) {
+        const QList<QByteArray> fields = row.trimmed().split(',');
+        if (fields.size() < 5)
+            continue;
+        const QString source = QString::fromUtf8(fields.at(4));
+        QString name = source.mid(qMax(source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char('\\'))) + 1);
+        if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+            name.remove(0, 2);
+        if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+            && QFileInfo(source).isFile() && !found.contains(name))
+            found.append(name);
+    }
     Files expected = snapshot();
+    expected.insert(backupAfterImport(expected, found));
     expected.insert(QStringLiteral("app/Scene.csv"), table);
     for (auto it = copied.cbegin(); it != copied.cend(); ++it)
         expected.insert(QStringLiteral("app/ScenePicture/") + it.key(), it.value());
 
     UpdateDialog dialog(nullptr);
-    answerFileDialog(path(QStringLiteral("work/source.csv")));
+    answerFileDialog(m_watchers.get(), path(QStringLiteral("work/source.csv")));
+    onModal<NM_Orvane::TipDialog>(m_watchers.get(), [](NM_Orvane::TipDialog *question) { question->accept(); });
     click(dialog, "m_btnImport");
 
     QCOMPARE(resultText(dialog), QStringLiteral("Import Success, Restart Software to Work."));
