@@ -309,10 +309,8 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel Editing</source>
-        <translation type="unfinished"></translation>
         <source>At least 1 channel.</source>
-        <translation>At least 1 channel.</translation>
+        <translation type="unfinished">At least 1 channel.</translation>
     </message>
     <message>
         <source>Enter a rate above 0 kbps.</source>
@@ -321,6 +319,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     <message>
         <source>This scene has no rate for this resolution and encoding.</source>
         <translation>This scene has no rate for this resolution and encoding.</translation>
+    </message>
+    <message>
+        <source>Cancel Editing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -386,35 +388,6 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     </message>
     <message>
         <source>Scene Type : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NM_Orvane::SaveChangesDialog</name>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The plan has unsaved changes.
-Save them first?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The plan %1 has unsaved changes.
-Save them first?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -569,6 +542,35 @@ Save them first?</source>
     </message>
     <message>
         <source>%1 TB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NM_Orvane::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has unsaved changes.
+Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 has unsaved changes.
+Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -984,6 +986,61 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>SceneImport</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than 20 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 has %2 fields; a scene row has 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: the rate &quot;%2&quot; is not a whole number of kbps from 1 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 is larger than 20 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous scene table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene table cannot be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of the scene table cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SizeDisplayPage</name>
     <message>
         <source>SizeDisplayPage</source>
@@ -1077,6 +1134,74 @@ Save them first?</source>
     </message>
     <message>
         <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Scene Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenes Shipped with Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The scene table has %n scene(s) now.</source>
+        <translation>
+            <numerusform>The scene table has %n scene now.</numerusform>
+            <numerusform>The scene table has %n scenes now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file brings %n scene(s) and replaces them all.</source>
+        <translation>
+            <numerusform>The file brings %n scene and replaces them all.</numerusform>
+            <numerusform>The file brings %n scenes and replaces them all.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The current table is kept and can be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The previous scene table has %n scene(s).</source>
+        <translation>
+            <numerusform>The previous scene table has %n scene.</numerusform>
+            <numerusform>The previous scene table has %n scenes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The scene table Orvane ships with has %n scene(s).</source>
+        <translation>
+            <numerusform>The scene table Orvane ships with has %n scene.</numerusform>
+            <numerusform>The scene table Orvane ships with has %n scenes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore Failure.</source>
+        <translation>Restore failed.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenes Restored, Restart Software to Work.</source>
+        <translation>Scenes restored. Restart the software to use them.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

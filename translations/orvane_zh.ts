@@ -321,8 +321,6 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <translation>保存修改</translation>
     </message>
     <message>
-        <source>Cancel Editing</source>
-        <translation>取消编辑</translation>
         <source>At least 1 channel.</source>
         <translation>至少 1 路通道。</translation>
     </message>
@@ -333,6 +331,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     <message>
         <source>This scene has no rate for this resolution and encoding.</source>
         <translation>此场景没有该分辨率和编码的码率。</translation>
+    </message>
+    <message>
+        <source>Cancel Editing</source>
+        <translation>取消编辑</translation>
     </message>
 </context>
 <context>
@@ -399,37 +401,6 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
     <message>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
-    </message>
-</context>
-<context>
-    <name>NM_Orvane::SaveChangesDialog</name>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>未保存的修改</translation>
-    </message>
-    <message>
-        <source>The plan has unsaved changes.
-Save them first?</source>
-        <translation>方案有未保存的修改。
-是否先保存？</translation>
-    </message>
-    <message>
-        <source>The plan %1 has unsaved changes.
-Save them first?</source>
-        <translation>方案 %1 有未保存的修改。
-是否先保存？</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>不保存</translation>
     </message>
 </context>
 <context>
@@ -584,6 +555,37 @@ Save them first?</source>
     <message>
         <source>%1 TB usable</source>
         <translation>可用 %1 TB</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Orvane::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>The plan has unsaved changes.
+Save them first?</source>
+        <translation>方案有未保存的修改。
+是否先保存？</translation>
+    </message>
+    <message>
+        <source>The plan %1 has unsaved changes.
+Save them first?</source>
+        <translation>方案 %1 有未保存的修改。
+是否先保存？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>不保存</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1003,61 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>SceneImport</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 20 MB.</source>
+        <translation>%1 超过 20 MB。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Row %1 has %2 fields; a scene row has 5.</source>
+        <translation>第 %1 行有 %2 个字段；场景行应有 5 个字段。</translation>
+    </message>
+    <message>
+        <source>Row %1: the rate &quot;%2&quot; is not a whole number of kbps from 1 to %3.</source>
+        <translation>第 %1 行：码率“%2”不是 1 到 %3 之间的整数 kbps。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a regular file.</source>
+        <translation>图片 %1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is larger than 20 MB.</source>
+        <translation>图片 %1 超过 20 MB。</translation>
+    </message>
+    <message>
+        <source>There is no previous scene table.</source>
+        <translation>没有之前的场景表。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written to %2.</source>
+        <translation>无法将图片 %1 写入 %2。</translation>
+    </message>
+    <message>
+        <source>The scene table cannot be written to %1.</source>
+        <translation>无法将场景表写入 %1。</translation>
+    </message>
+    <message>
+        <source>The backup of the scene table cannot be written.</source>
+        <translation>无法写入场景表的备份。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
+        <translation>无法替换 %1。</translation>
+    </message>
+</context>
+<context>
     <name>SizeDisplayPage</name>
     <message>
         <source>SizeDisplayPage</source>
@@ -1095,6 +1152,70 @@ Save them first?</source>
     <message>
         <source>Open File</source>
         <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Restore Scenes</source>
+        <translation>恢复场景</translation>
+    </message>
+    <message>
+        <source>Previous Scene Table</source>
+        <translation>上一个场景表</translation>
+    </message>
+    <message>
+        <source>Scenes Shipped with Orvane</source>
+        <translation>Orvane 自带的场景</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scene table has %n scene(s) now.</source>
+        <translation>
+            <numerusform>当前场景表有 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file brings %n scene(s) and replaces them all.</source>
+        <translation>
+            <numerusform>该文件带来 %n 个场景，并替换全部现有场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The current table is kept and can be restored.</source>
+        <translation>当前场景表会被保留，可以恢复。</translation>
+    </message>
+    <message>
+        <source>Import Scenes</source>
+        <translation>导入场景</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message numerus="yes">
+        <source>The previous scene table has %n scene(s).</source>
+        <translation>
+            <numerusform>之前的场景表有 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The scene table Orvane ships with has %n scene(s).</source>
+        <translation>
+            <numerusform>Orvane 自带的场景表有 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore Failure.</source>
+        <translation>恢复失败。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Scenes Restored, Restart Software to Work.</source>
+        <translation>场景已恢复，重启软件后生效。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

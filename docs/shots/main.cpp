@@ -177,6 +177,76 @@ private:
         open();
     }
 
+    // Runs handler on the first modal dialog whose class or object name is
+    // `name`, polling until it shows up.
+    void whenModal(const QString &name, const std::function<void(QDialog *)> &handler)
+    {
+        auto *timer = new QTimer(m_window);
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, name, handler] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog
+                || (dialog->objectName() != name && QLatin1String(dialog->metaObject()->className()) != name))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            handler(dialog);
+        });
+        timer->start();
+    }
+
+    // Answers the file dialog that is up with `file`.
+    void chooseFile(QDialog *fileDialog, const QString &file)
+    {
+        auto *files = qobject_cast<QFileDialog *>(fileDialog);
+        if (!files) {
+            fail(QStringLiteral("the open dialog is not a file dialog"));
+            fileDialog->reject();
+            return;
+        }
+        // selectFile leaves the name field alone while it has the focus.
+        if (QWidget *focus = files->focusWidget())
+            focus->clearFocus();
+        files->selectFile(file);
+        fileDialog->accept();
+    }
+
+    // The scene import's question (cancelled, so the stage keeps its table)
+    // and a refused table with its reason; then the dialog closes.
+    void importShots(QDialog *dialog)
+    {
+        const QDir folder(m_emptyFolder.path());
+        const QByteArray header = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
+        const QString good = folder.filePath(QStringLiteral("Scenes.csv"));
+        const QString wrong = folder.filePath(QStringLiteral("Wrong.csv"));
+        const QVector<QPair<QString, QByteArray>> files {
+            { good, header + "Lobby,H.264,1080P,1536,lobby.png\nDock,H.264,1080P,2048,\n" },
+            { wrong, header + "Lobby,H.264,1080P,1536,lobby.png\nDock,H.264,1080P,0,\n" }
+        };
+        for (const auto &file : files) {
+            QFile out(file.first);
+            if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+                fail(QStringLiteral("cannot write %1").arg(file.first));
+        }
+        // Each answer waits for its own dialog, however long the one before took.
+        whenModal(QStringLiteral("QFileDialog"), [this, good](QDialog *fileDialog) {
+            whenModal(QStringLiteral("SceneChangeDialog"), [this](QDialog *question) {
+                QTimer::singleShot(kSettleMs, question, [this, question] {
+                    saveDialog(QStringLiteral("update-question"), question);
+                    question->reject();
+                });
+            });
+            chooseFile(fileDialog, good);
+        });
+        click(QStringLiteral("m_btnImport"), dialog);
+        whenModal(QStringLiteral("QFileDialog"), [this, wrong](QDialog *fileDialog) { chooseFile(fileDialog, wrong); });
+        click(QStringLiteral("m_btnImport"), dialog);
+        QTimer::singleShot(kSettleMs, dialog, [this, dialog] {
+            saveDialog(QStringLiteral("update-failure"), dialog);
+            dialog->reject();
+        });
+    }
+
     void setText(const QString &name, const QString &text)
     {
         if (auto *edit = find<QLineEdit>(name)) {
@@ -516,7 +586,7 @@ private:
                         fail(QStringLiteral("the template was not written"));
                     QTimer::singleShot(kSettleMs, dialog, [this, dialog] {
                         saveDialog(QStringLiteral("update"), dialog);
-                        dialog->reject();
+                        importShots(dialog);
                     });
                 },
                 [this, menu] { click(QStringLiteral("aboutbtn2"), menu); });
@@ -529,7 +599,12 @@ private:
                 [this](QDialog *dialog) {
                     saveWindow(QStringLiteral("exit"));
                     saveDialog(QStringLiteral("exit-dialog"), dialog);
-                    click(QStringLiteral("btnConfirm"), dialog);
+                    // With groups on screen the plan has unsaved changes: the
+                    // question then offers Discard, which ends the run as well.
+                    if (dialog->findChild<QAbstractButton *>(QStringLiteral("btnDiscard")))
+                        click(QStringLiteral("btnDiscard"), dialog);
+                    else
+                        click(QStringLiteral("btnConfirm"), dialog);
                 },
                 [this] { click(QStringLiteral("m_btnClose")); });
         });
