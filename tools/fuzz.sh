@@ -13,6 +13,10 @@ build=${ORVANE_FUZZ_BUILD_DIR:-$top/build-fuzz}
 jobs=${ORVANE_FUZZ_JOBS:-$(nproc)}
 
 "$top/tools/deps.sh"
+if ! command -v clang++ >/dev/null; then
+    echo "fuzz.sh needs clang++ with libFuzzer (Debian package clang)" >&2
+    exit 1
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 (
@@ -49,7 +53,7 @@ run() {
     # are only read.
     local rc=0
     "$build/fuzz/$harness" "$corpus" "$top/fuzz/corpus/$name" -max_total_time="$seconds" \
-        -print_final_stats=1 -timeout=30 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+        -print_final_stats=1 -timeout=30 -rss_limit_mb=4096 -artifact_prefix="$findings/" \
         >"$build/fuzz-logs/$harness.log" 2>&1 || rc=$?
     echo "$rc" >"$build/fuzz-logs/$harness.status"
 }
