@@ -1,5 +1,6 @@
 #include "catalogue/deviceconfigreader.h"
 
+#include "catalogue/ratelimits.h"
 #include "toolkit/core/targetpath.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ void DeviceConfigReader::readXmlFiles()
         item.strResolution = row.firstDescendant(QStringLiteral("Resolution")).text();
         if (item.strResolution.isEmpty())
             continue;
-        item.iBitrate = row.firstDescendant(QStringLiteral("Bitrate")).text().toInt();
+        item.iBitrate = RateLimits::tableBitrate(row.firstDescendant(QStringLiteral("Bitrate")).text());
         m_vecIpcBitrateItems.append(item);
     }
 
@@ -110,18 +111,24 @@ void DeviceConfigReader::readXmlFiles()
     for (XmlElement row = childElement(0); !row.isNull(); row = row.nextSiblingElement()) {
         StructBitrateItem item;
         item.strResolution = row.firstDescendant(QStringLiteral("Resolution")).text();
-        item.iBitrate = row.firstDescendant(QStringLiteral("Bitrate")).text().toInt();
+        item.iBitrate = RateLimits::tableBitrate(row.firstDescendant(QStringLiteral("Bitrate")).text());
         m_vecDvrBitrateItems.append(item);
     }
 
     if (!load(m_strFramePath))
         return;
     const XmlElement ntsc = firstDescendant(QStringLiteral("NTSC"));
-    for (XmlElement entry = ntsc.childElement(0); !entry.isNull(); entry = entry.nextSiblingElement())
-        m_lstNtscFrameRates.append(entry.text());
+    // An entry that is no frame rate ("inf", "0", "-5") is left out: the
+    // editor would count with it and show the result.
+    for (XmlElement entry = ntsc.childElement(0); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        if (RateLimits::isFrameRateEntry(entry.text()))
+            m_lstNtscFrameRates.append(entry.text());
+    }
     const XmlElement pal = firstDescendant(QStringLiteral("PAL"));
-    for (XmlElement entry = pal.childElement(0); !entry.isNull(); entry = entry.nextSiblingElement())
-        m_lstPalFrameRates.append(entry.text());
+    for (XmlElement entry = pal.childElement(0); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        if (RateLimits::isFrameRateEntry(entry.text()))
+            m_lstPalFrameRates.append(entry.text());
+    }
 }
 
 void DeviceConfigReader::readBitrateFolder(
@@ -140,7 +147,7 @@ void DeviceConfigReader::readBitrateFolder(
                 continue;
             StructBitrateItem item;
             item.strResolution = fields.at(0);
-            item.iBitrate = fields.at(1).toInt();
+            item.iBitrate = RateLimits::tableBitrate(fields.at(1));
             rows.append(item);
         }
         // The name is everything before the last dot: "H.264.csv" is "H.264".
@@ -268,8 +275,12 @@ int DeviceConfigReader::getScenceRecommandRate(
         if (fields.size() < ScenceColumnCount)
             return -1;
         if (fields.at(ScenceName) == scence && fields.at(ScenceEncoding) == encoding
-            && fields.at(ScenceResolution) == resolution)
-            return fields.at(ScenceRate).toInt();
+            && fields.at(ScenceResolution) == resolution) {
+            // A rate out of range is no rate, which the editor says as it
+            // says for a combination the table does not list.
+            const int rate = RateLimits::tableBitrate(fields.at(ScenceRate));
+            return rate > 0 ? rate : -1;
+        }
     }
     return -1;
 }

@@ -16,7 +16,9 @@
 // Reads the catalogue. Bitrate tables and frame lists are read once, in the
 // constructor; the scene queries read "Scene.csv" afresh at every call, so an
 // imported scene table is seen at once. Missing or damaged files leave the
-// affected lists empty, lookups give 0, -1 or an empty text.
+// affected lists empty, lookups give 0, -1 or an empty text. A rate outside
+// RateLimits is read as absent: a frame-list entry is left out, a table
+// bitrate reads as 0, and a scene row's rate as none (-1).
 //
 // Table numbers: 1 selects the IPC tables, any other value the DVR tables.
 // Frame standards: 0 selects PAL, any other value NTSC.
@@ -33,7 +35,8 @@ public:
     // Chooses the tables getTableBitrate() looks in.
     void setEncoding(const QString &encoding);
     // Bitrate of the first row of the current encoding's table whose
-    // resolution equals the given text exactly; 0 when there is none.
+    // resolution equals the given text exactly; 0 when there is none or its
+    // bitrate is missing or out of range.
     int getTableBitrate(const QString &resolution, int table);
     void getFrameRates(QStringList &frameRates, int standard) const;
 
@@ -50,7 +53,8 @@ public:
     // row, the picture of the scene's last row; empty when there is none or a
     // short row comes first.
     QString getScencePicture(const QString &scence, const QString &encoding, const QString &resolution) const;
-    // Recommended bitrate of the exact row; -1 when there is none.
+    // Recommended bitrate of the first exact row; -1 when there is none or
+    // its rate is missing or out of range.
     int getScenceRecommandRate(
         const QString &scence, const QString &encoding, const QString &resolution) const;
 

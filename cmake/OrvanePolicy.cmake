@@ -12,10 +12,22 @@ target_compile_definitions(orvane_tool_policy INTERFACE
 add_library(orvane_policy INTERFACE)
 target_link_libraries(orvane_policy INTERFACE orvane_tool_policy)
 
+# GCC's "undefined" group leaves out float-cast-overflow (an infinite or huge
+# double converted to an integer), so it is named on its own.
 if(ORVANE_SANITIZE)
     target_compile_options(orvane_policy INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(orvane_policy INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(orvane_policy INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+
+# The fuzz build instruments the layers its harnesses link for libFuzzer's
+# coverage as well; the harnesses add the fuzzer's main (fuzz/CMakeLists.txt).
+if(ORVANE_FUZZ)
+    target_compile_options(orvane_policy INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+        -fno-sanitize-recover=all)
+    target_link_options(orvane_policy INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Headers are included as "<folder>/<name>.h". A target reaches a folder's

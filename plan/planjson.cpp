@@ -3,6 +3,7 @@
 #include "plan/plandocument.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,8 +42,10 @@ bool PlanJson::frameRateText(const QJsonValue &value, QString *text)
             return false;
         if (std::trunc(rate) == rate) {
             *text = QString::number(static_cast<int>(rate));
-        } else if (std::trunc(1.0 / rate) == 1.0 / rate) {
-            *text = QStringLiteral("1/") + QString::number(static_cast<int>(1.0 / rate));
+        } else if (const double divisor = 1.0 / rate;
+                   divisor <= std::numeric_limits<int>::max() && std::trunc(divisor) == divisor) {
+            // A rate such as 1e-300 is in range, but its divisor is no int.
+            *text = QStringLiteral("1/") + QString::number(static_cast<int>(divisor));
         } else {
             *text = QString::number(rate);
         }

@@ -65,6 +65,10 @@ private slots:
     void xmlReadOrder_data();
     void xmlReadOrder();
     void frameLists();
+    void frameEntriesOutOfRangeLeftOut_data();
+    void frameEntriesOutOfRangeLeftOut();
+    void bitratesOutOfRangeAbsent_data();
+    void bitratesOutOfRangeAbsent();
 
     void scenceNames_data();
     void scenceNames();
@@ -323,6 +327,96 @@ void tst_DeviceConfigReader::frameLists()
     QCOMPARE(frames, QStringList {});
     withoutPal.getFrameRates(frames, 1);
     QCOMPARE(frames, QStringList { "30" });
+}
+
+void tst_DeviceConfigReader::frameEntriesOutOfRangeLeftOut_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("25") << "25" << true;
+    QTest::newRow("12.5") << "12.5" << true;
+    QTest::newRow("1000 is the highest rate") << "1000" << true;
+    QTest::newRow("blanks around a number") << " 30 " << true;
+    QTest::newRow("fraction 1/2") << "1/2" << true;
+    QTest::newRow("fraction 1/16") << "1/16" << true;
+    QTest::newRow("1000.5") << "1000.5" << false;
+    QTest::newRow("inf") << "inf" << false;
+    QTest::newRow("nan") << "nan" << false;
+    QTest::newRow("1e20") << "1e20" << false;
+    QTest::newRow("1e400 does not convert") << "1e400" << false;
+    QTest::newRow("-5") << "-5" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("not a number") << "fast" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("fraction 1/0") << "1/0" << false;
+    QTest::newRow("fraction 1/-2") << "1/-2" << false;
+    QTest::newRow("fraction 1/x") << "1/x" << false;
+}
+
+void tst_DeviceConfigReader::frameEntriesOutOfRangeLeftOut()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, kept);
+
+    writeFile("IPCBitrateConfig.xml", BitrateXml);
+    writeFile("DVRBitrateConfig.xml", BitrateXml);
+    const QByteArray item = "<i>" + entry.toUtf8() + "</i>";
+    writeFile("Frame.xml",
+        "<Frames><PAL><i>50</i>" + item + "<i>25</i></PAL><NTSC>" + item + "<i>30</i></NTSC></Frames>");
+    DeviceConfigReader reader;
+
+    const QStringList pal = kept ? QStringList { "50", entry, "25" } : QStringList { "50", "25" };
+    const QStringList ntsc = kept ? QStringList { entry, "30" } : QStringList { "30" };
+    QStringList frames;
+    reader.getFrameRates(frames, 0);
+    QCOMPARE(frames, pal);
+    reader.getFrameRates(frames, 1);
+    QCOMPARE(frames, ntsc);
+}
+
+void tst_DeviceConfigReader::bitratesOutOfRangeAbsent_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("tableBitrate"); // 0: missing
+    QTest::addColumn<int>("scenceRate"); // -1: no rate
+
+    QTest::newRow("512") << "512" << 512 << 512;
+    QTest::newRow("1,000,000 is the highest bitrate") << "1000000" << 1000000 << 1000000;
+    QTest::newRow("1,000,001") << "1000001" << 0 << -1;
+    QTest::newRow("0") << "0" << 0 << -1;
+    QTest::newRow("-5") << "-5" << 0 << -1;
+    QTest::newRow("inf") << "inf" << 0 << -1;
+    QTest::newRow("nan") << "nan" << 0 << -1;
+    QTest::newRow("1e20") << "1e20" << 0 << -1;
+    QTest::newRow("beyond int") << "99999999999" << 0 << -1;
+    QTest::newRow("not whole") << "12.5" << 0 << -1;
+    QTest::newRow("empty") << "" << 0 << -1;
+}
+
+void tst_DeviceConfigReader::bitratesOutOfRangeAbsent()
+{
+    QFETCH(QString, field);
+    QFETCH(int, tableBitrate);
+    QFETCH(int, scenceRate);
+
+    const QByteArray row = "D1," + field.toUtf8() + "\n";
+    writeFile("IPCBitrate/H.264.csv", row + "CIF,64\n");
+    writeFile("DVRBitrate/H.264.csv", row);
+    writeFile("Scene.csv",
+        ScenceHeader + "Lobby,H.264,D1," + field.toUtf8() + ",lobby.png\nLobby,H.264,D1,700,later.png\n");
+    DeviceConfigReader reader;
+
+    QCOMPARE(reader.getTableBitrate("D1", 1), tableBitrate);
+    QCOMPARE(reader.getTableBitrate("D1", 2), tableBitrate);
+    QCOMPARE(reader.getTableBitrate("CIF", 1), 64);
+    // The row stays; only its figure is missing.
+    QStringList names;
+    reader.getResolutionNames(names, 1);
+    QCOMPARE(names, (QStringList { "D1", "CIF" }));
+    // The first exact row decides, as for a row that is not listed.
+    QCOMPARE(reader.getScenceRecommandRate("Lobby", "H.264", "D1"), scenceRate);
+    QCOMPARE(reader.getScencePicture("Lobby", "H.264", "D1"), picture("lobby.png"));
 }
 
 void tst_DeviceConfigReader::scenceNames_data()

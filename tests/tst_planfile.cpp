@@ -118,6 +118,8 @@ private slots:
     void ignoresUnknownKeysAndKeepsDefaults();
     void refused_data();
     void refused();
+    void frameRateNumbers_data();
+    void frameRateNumbers();
     void saveFailureKeepsOldFile();
     void unopenablePlanIsNotSaved_data();
     void unopenablePlanIsNotSaved();
@@ -254,6 +256,41 @@ void tst_PlanFile::refused()
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(message), qPrintable(read.error));
     QVERIFY(read.document.groups.isEmpty());
+}
+
+void tst_PlanFile::frameRateNumbers_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("frameRate");
+
+    QTest::newRow("whole") << "25"
+                           << "25";
+    QTest::newRow("1000 is the highest") << "1000"
+                                         << "1000";
+    QTest::newRow("a half is a fraction") << "0.5"
+                                          << "1/2";
+    QTest::newRow("a sixteenth is a fraction") << "0.0625"
+                                               << "1/16";
+    QTest::newRow("0.3 stays a number") << "0.3"
+                                        << "0.3";
+    // Their divisors do not fit an int, so they are no fractions.
+    QTest::newRow("1e-10") << "1e-10"
+                           << "1e-10";
+    QTest::newRow("1e-300") << "1e-300"
+                            << "1e-300";
+}
+
+void tst_PlanFile::frameRateNumbers()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, frameRate);
+
+    const PlanReadResult read = PlanFile::read(planWithGroupField("frameRate", json));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.groups.at(1).strFrameRate, frameRate);
+    const PlanReadResult again = PlanFile::read(PlanFile::write(read.document));
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.document.groups.at(1).strFrameRate, frameRate);
 }
 
 void tst_PlanFile::saveFailureKeepsOldFile()

@@ -4,14 +4,13 @@
 #include "catalogue/bitratecalculator.h"
 #include "catalogue/deviceconfigreader.h"
 #include "catalogue/deviceinfomanager.h"
+#include "catalogue/ratelimits.h"
 #include "plan/devicegroup.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/core/guienvironment.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-
-#include <cmath>
 
 namespace {
 
@@ -312,13 +311,13 @@ void DeviceEditor::refreshFixedRate()
     double frameRate = 0.0;
     const int position = ui->m_comboxFrameRate->currentIndex();
     if (position >= 0 && position < FirstFractionalFramePosition)
-        frameRate = ui->m_comboxFrameRate->currentText().toDouble();
+        frameRate = RateLimits::parsedFrameRate(ui->m_comboxFrameRate->currentText());
     else if (position >= FirstFractionalFramePosition
         && position < FirstFractionalFramePosition + FractionalFrameRateCount)
         frameRate = FractionalFrameRates[position - FirstFractionalFramePosition];
 
     const double bitrate = m_pBitrateCalculator->calculateChannelBitrate(kind, resolution, frameRate);
-    ui->m_lineEditScenceRecommandRate->setText(QString::number(static_cast<qint64>(std::trunc(bitrate)), 10));
+    ui->m_lineEditScenceRecommandRate->setText(QString::number(RateLimits::wholeKbps(bitrate), 10));
     m_bScenceHasNoRate = false;
     m_labelRateHint->hide();
 }

@@ -1,5 +1,6 @@
 #include "ui/deviceitemwidget.h"
 
+#include "catalogue/ratelimits.h"
 #include "virad/label.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace NM_Orvane {
 
@@ -303,7 +302,7 @@ void DeviceItemWidget::updateFrameRate(QString frameRate, double bitrate)
     ui->m_labelDeviceResolution->setText(
         QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
     // Truncated like the editor's recommended figure, not rounded.
-    const qint64 wholeBitrate = static_cast<qint64>(std::trunc(bitrate));
+    const qint64 wholeBitrate = RateLimits::wholeKbps(bitrate);
     ui->m_labelDeviceBitRate->setText(QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
                                           .arg(QString::number(wholeBitrate, 10)));
 }
