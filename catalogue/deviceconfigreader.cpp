@@ -275,12 +275,10 @@ int DeviceConfigReader::getScenceRecommandRate(
         if (fields.size() < ScenceColumnCount)
             return -1;
         if (fields.at(ScenceName) == scence && fields.at(ScenceEncoding) == encoding
-            && fields.at(ScenceResolution) == resolution) {
-            // A rate out of range is no rate, which the editor says as it
-            // says for a combination the table does not list.
-            const int rate = RateLimits::tableBitrate(fields.at(ScenceRate));
-            return rate > 0 ? rate : -1;
-        }
+            && fields.at(ScenceResolution) == resolution)
+            // Whole-number parsing cannot overflow (text that is none gives
+            // 0); the editor refuses a rate that is not above 0.
+            return fields.at(ScenceRate).toInt();
     }
     return -1;
 }

@@ -34,9 +34,10 @@ const char OldSuffix[] = ".orvane-old";
 
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 
-// Reads a regular file of at most `limit` bytes. Anything else (a FIFO, a
-// device, a folder) is refused without reading: opening does not wait for a
-// writer and reading is bounded, so the call cannot hang.
+// Reads a regular file of at most `limit` bytes, or with no `data` only
+// checks that it is one. Anything else (a FIFO, a device, a folder) is
+// refused without reading: opening does not wait for a writer and reading is
+// bounded, so the call cannot hang.
 ReadResult readRegularFile(const QString &path, qint64 limit, QByteArray *data)
 {
     QFile file;
@@ -73,6 +74,8 @@ ReadResult readRegularFile(const QString &path, qint64 limit, QByteArray *data)
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Missing;
 #endif
+    if (!data)
+        return ReadResult::Ok;
     // One byte past the limit tells a file that grew since it was checked.
     *data = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
@@ -247,8 +250,7 @@ bool SceneImport::collectPictures(const QString &pictureFolder)
     // Checked now, so a picture that would fail the change is named before
     // anything is asked or written; checked again while copying.
     for (const Picture &picture : qAsConst(pictures)) {
-        QByteArray data;
-        switch (readRegularFile(picture.source, PictureLimit, &data)) {
+        switch (readRegularFile(picture.source, PictureLimit, nullptr)) {
         case ReadResult::NotRegular:
             return fail(tr("The picture %1 is not a regular file.").arg(picture.source));
         case ReadResult::TooLarge:

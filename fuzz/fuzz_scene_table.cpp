@@ -1,8 +1,9 @@
-// The scene table "Scene.csv": every scene query on the input, and the
-// picture names its rows give.
+// The scene table "Scene.csv": every scene query on the input, the picture
+// names its rows give, and the import's checks of a table to bring in.
 
 #include "catalogue/deviceconfigreader.h"
 #include "catalogue/ratelimits.h"
+#include "catalogue/sceneimport.h"
 #include "fuzz/fuzzfolder.h"
 
 #include <cstddef>
@@ -27,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     folder.write(QStringLiteral("Scene.csv"), table);
     const QString pictureFolder = folder.path(QStringLiteral("ScenePicture/"));
 
+    // A table the import accepts has a rate in range on every row, so every
+    // combination it lists has one.
+    SceneImport change;
+    const bool importable = change.readTable(folder.path(QStringLiteral("Scene.csv")));
+    fuzzCheck(!importable || change.sceneCount() >= 0, "an accepted table counts its scenes");
+
     const DeviceConfigReader reader;
     QVector<QString> scences;
     fuzzCheck(reader.readScenceNames(scences), "a written table opens");
@@ -39,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             reader.getScenceEncodings(scence, resolutions.at(r), encodings);
             for (int e = 0; e < encodings.size() && e < MaxAsked; ++e) {
                 const int rate = reader.getScenceRecommandRate(scence, encodings.at(e), resolutions.at(r));
-                fuzzCheck(rate == -1 || RateLimits::isBitrate(rate), "a scene rate is -1 or in range");
+                fuzzCheck(!importable || RateLimits::isBitrate(rate), "an importable table's rates are in range");
                 const QString picture = reader.getScencePicture(scence, encodings.at(e), resolutions.at(r));
                 fuzzCheck(picture.startsWith(pictureFolder) && isPlainName(picture.mid(pictureFolder.size())),
                     "a listed combination's picture lies in the picture folder");

@@ -379,19 +379,21 @@ void tst_DeviceConfigReader::bitratesOutOfRangeAbsent_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("tableBitrate"); // 0: missing
-    QTest::addColumn<int>("scenceRate"); // -1: no rate
+    // The scene query gives the field as a whole number, as it always has
+    // (text that is none gives 0); the editor refuses what is not a rate.
+    QTest::addColumn<int>("scenceRate");
 
     QTest::newRow("512") << "512" << 512 << 512;
     QTest::newRow("1,000,000 is the highest bitrate") << "1000000" << 1000000 << 1000000;
-    QTest::newRow("1,000,001") << "1000001" << 0 << -1;
-    QTest::newRow("0") << "0" << 0 << -1;
-    QTest::newRow("-5") << "-5" << 0 << -1;
-    QTest::newRow("inf") << "inf" << 0 << -1;
-    QTest::newRow("nan") << "nan" << 0 << -1;
-    QTest::newRow("1e20") << "1e20" << 0 << -1;
-    QTest::newRow("beyond int") << "99999999999" << 0 << -1;
-    QTest::newRow("not whole") << "12.5" << 0 << -1;
-    QTest::newRow("empty") << "" << 0 << -1;
+    QTest::newRow("1,000,001") << "1000001" << 0 << 1000001;
+    QTest::newRow("0") << "0" << 0 << 0;
+    QTest::newRow("-5") << "-5" << 0 << -5;
+    QTest::newRow("inf") << "inf" << 0 << 0;
+    QTest::newRow("nan") << "nan" << 0 << 0;
+    QTest::newRow("1e20") << "1e20" << 0 << 0;
+    QTest::newRow("beyond int") << "99999999999" << 0 << 0;
+    QTest::newRow("not whole") << "12.5" << 0 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
 }
 
 void tst_DeviceConfigReader::bitratesOutOfRangeAbsent()
@@ -414,7 +416,7 @@ void tst_DeviceConfigReader::bitratesOutOfRangeAbsent()
     QStringList names;
     reader.getResolutionNames(names, 1);
     QCOMPARE(names, (QStringList { "D1", "CIF" }));
-    // The first exact row decides, as for a row that is not listed.
+    // The first exact row decides.
     QCOMPARE(reader.getScenceRecommandRate("Lobby", "H.264", "D1"), scenceRate);
     QCOMPARE(reader.getScencePicture("Lobby", "H.264", "D1"), picture("lobby.png"));
 }

@@ -198,7 +198,18 @@ Run tst_Install::start(const QStringList &environment)
               << QStringLiteral("HOME=") + m_home << QStringLiteral("XDG_RUNTIME_DIR=") + m_runtime
               << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("LC_ALL=C.UTF-8")
               << QStringLiteral("LD_PRELOAD=") + m_probe << QStringLiteral("ORVANE_PROBE=report")
-              << environment << prefix(QStringLiteral("bin/orvane"));
+              << environment;
+    // A sanitizer build passes its options on. The probe is preloaded ahead
+    // of the sanitizer's runtime, which the runtime otherwise refuses.
+    for (const char *name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QString value = qEnvironmentVariable(name);
+        if (qstrcmp(name, "ASAN_OPTIONS") == 0)
+            value += QStringLiteral(":verify_asan_link_order=0");
+        arguments << QLatin1String(name) + QLatin1Char('=') + value;
+    }
+    arguments << prefix(QStringLiteral("bin/orvane"));
     QProcess process;
     // The process's own folder must not be where the manuals are.
     process.setWorkingDirectory(m_home);

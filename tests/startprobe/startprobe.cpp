@@ -79,6 +79,17 @@ void importScenes(QWidget *window)
             print(QStringLiteral("import no dialog"));
             return;
         }
+        // The import asks before it replaces the scenes: answer Replace.
+        auto *answer = new QTimer(dialog);
+        answer->setInterval(10);
+        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+            auto *question = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (question && question->objectName() == QLatin1String("SceneChangeDialog")) {
+                answer->stop();
+                question->accept();
+            }
+        });
+        answer->start();
         if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("m_btnImport")))
             button->click();
         if (const QLabel *result = dialog->findChild<QLabel *>(QStringLiteral("m_tipText")))
