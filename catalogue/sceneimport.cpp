@@ -1,5 +1,6 @@
 #include "catalogue/sceneimport.h"
 
+#include "catalogue/boundedfile.h"
 #include "catalogue/deviceconfigreader.h"
 
 #include "toolkit/core/datalocations.h"
@@ -10,15 +11,9 @@
 #include <QSet>
 #include <QTextStream>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 using MovraGUIToolkit::DataLocations;
+using ReadResult = BoundedFile::Result;
 
 namespace {
 
@@ -31,85 +26,6 @@ const char AddedList[] = "Added.txt";
 // Work names beside the real ones while a change is under way.
 const char StagedSuffix[] = ".orvane-new";
 const char OldSuffix[] = ".orvane-old";
-
-enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
-
-// Reads a regular file of at most `limit` bytes, or with no `data` only
-// checks that it is one. Anything else (a FIFO, a device, a folder) is
-// refused without reading: opening does not wait for a writer and reading is
-// bounded, so the call cannot hang.
-ReadResult readRegularFile(const QString &path, qint64 limit, QByteArray *data)
-{
-    QFile file;
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR || errno == EACCES ? ReadResult::Missing : ReadResult::Failed;
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ReadResult::NotRegular;
-    }
-    if (info.st_size > limit) {
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return ReadResult::Missing;
-    if (!info.isFile())
-        return ReadResult::NotRegular;
-    if (info.size() > limit)
-        return ReadResult::TooLarge;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::Missing;
-#endif
-    if (!data)
-        return ReadResult::Ok;
-    // One byte past the limit tells a file that grew since it was checked.
-    *data = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Failed;
-    return data->size() > limit ? ReadResult::TooLarge : ReadResult::Ok;
-}
-
-bool writeWholeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(data) != data.size() || !file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    // A full disk can show only when the data reach it.
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
-// A plain rename inside one folder: never a copy, never over an existing file.
-bool moveFile(const QString &from, const QString &to)
-{
-#ifdef Q_OS_UNIX
-    if (QFileInfo::exists(to))
-        return false;
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#else
-    return QFile::rename(from, to);
-#endif
-}
 
 bool exists(const QString &path)
 {
@@ -193,7 +109,7 @@ bool SceneImport::fail(const QString &error)
 
 bool SceneImport::readSource(const QString &path, QByteArray *data)
 {
-    switch (readRegularFile(path, TableLimit, data)) {
+    switch (BoundedFile::read(path, TableLimit, data)) {
     case ReadResult::Ok:
         return true;
     case ReadResult::NotRegular:
@@ -250,7 +166,7 @@ bool SceneImport::collectPictures(const QString &pictureFolder)
     // Checked now, so a picture that would fail the change is named before
     // anything is asked or written; checked again while copying.
     for (const Picture &picture : qAsConst(pictures)) {
-        switch (readRegularFile(picture.source, PictureLimit, nullptr)) {
+        switch (BoundedFile::read(picture.source, PictureLimit, nullptr)) {
         case ReadResult::NotRegular:
             return fail(tr("The picture %1 is not a regular file.").arg(picture.source));
         case ReadResult::TooLarge:
@@ -295,7 +211,7 @@ bool SceneImport::readBackup()
     for (const QString &name : pictures.entryList(QDir::Files | QDir::Hidden, QDir::Name))
         m_pictures.append({ pictures.filePath(name), name });
     QByteArray added;
-    if (readRegularFile(backup.filePath(QLatin1String(AddedList)), TableLimit, &added) == ReadResult::Ok) {
+    if (BoundedFile::read(backup.filePath(QLatin1String(AddedList)), TableLimit, &added) == ReadResult::Ok) {
         for (const QString &name : QString::fromUtf8(added).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (pictureFileName(name) == name)
                 m_removals.append(name);
@@ -324,7 +240,7 @@ int SceneImport::sceneCount() const
 int SceneImport::scenesInUse()
 {
     QByteArray table;
-    if (readRegularFile(DataLocations::find(QLatin1String(TableName)), TableLimit, &table) != ReadResult::Ok)
+    if (BoundedFile::read(DataLocations::find(QLatin1String(TableName)), TableLimit, &table) != ReadResult::Ok)
         return 0;
     return countScenes(table);
 }
@@ -364,7 +280,7 @@ bool SceneImport::apply()
         return fail(tr("The folder %1 cannot be made.").arg(pictureFolder.path()));
     for (const Picture &picture : qAsConst(m_pictures)) {
         QByteArray data;
-        switch (readRegularFile(picture.source, PictureLimit, &data)) {
+        switch (BoundedFile::read(picture.source, PictureLimit, &data)) {
         case ReadResult::Ok:
             break;
         case ReadResult::Missing:
@@ -377,7 +293,7 @@ bool SceneImport::apply()
         }
         const QString target = pictureFolder.filePath(picture.name);
         staged.append(stagedName(target));
-        if (!writeWholeFile(staged.last(), data))
+        if (!BoundedFile::writeWhole(staged.last(), data))
             return abandon(tr("The picture %1 cannot be written to %2.").arg(picture.name, pictureFolder.path()));
         swaps.append({ target, staged.last() });
     }
@@ -385,7 +301,7 @@ bool SceneImport::apply()
         swaps.append({ pictureFolder.filePath(name), QString() });
     if (m_hasTable) {
         staged.append(stagedName(table));
-        if (!writeWholeFile(staged.last(), m_table))
+        if (!BoundedFile::writeWhole(staged.last(), m_table))
             return abandon(tr("The scene table cannot be written to %1.").arg(table));
         swaps.append({ table, staged.last() });
     } else {
@@ -410,11 +326,11 @@ bool SceneImport::apply()
             : QString(newBackup + QLatin1Char('/') + QLatin1String(PictureFolder) + QLatin1Char('/')
                 + QFileInfo(swap.target).fileName());
         QByteArray data;
-        if (readRegularFile(swap.target, qMax(PictureLimit, TableLimit), &data) != ReadResult::Ok
-            || !writeWholeFile(copy, data))
+        if (BoundedFile::read(swap.target, qMax(PictureLimit, TableLimit), &data) != ReadResult::Ok
+            || !BoundedFile::writeWhole(copy, data))
             return abandon(tr("The backup of the scene table cannot be written."));
     }
-    if (!writeWholeFile(newBackup + QLatin1Char('/') + QLatin1String(AddedList),
+    if (!BoundedFile::writeWhole(newBackup + QLatin1Char('/') + QLatin1String(AddedList),
             added.join(QLatin1Char('\n')).toUtf8()))
         return abandon(tr("The backup of the scene table cannot be written."));
 
@@ -422,14 +338,14 @@ bool SceneImport::apply()
     // one takes its name. Renames in one folder need no space, so a failure
     // here is a fault of the folder, and every step is undone.
     for (Swap &swap : swaps) {
-        const bool ok = (!swap.hadOld || moveFile(swap.target, oldName(swap.target)))
-            && (swap.staged.isEmpty() || moveFile(swap.staged, swap.target));
+        const bool ok = (!swap.hadOld || BoundedFile::move(swap.target, oldName(swap.target)))
+            && (swap.staged.isEmpty() || BoundedFile::move(swap.staged, swap.target));
         if (ok) {
             swap.swapped = true;
             continue;
         }
         if (swap.hadOld && !exists(swap.target))
-            moveFile(oldName(swap.target), swap.target);
+            BoundedFile::move(oldName(swap.target), swap.target);
         for (int i = swaps.size() - 1; i >= 0; --i) {
             const Swap &done = swaps.at(i);
             if (!done.swapped)
@@ -437,7 +353,7 @@ bool SceneImport::apply()
             if (!done.staged.isEmpty())
                 QFile::remove(done.target);
             if (done.hadOld)
-                moveFile(oldName(done.target), done.target);
+                BoundedFile::move(oldName(done.target), done.target);
         }
         return abandon(tr("%1 cannot be replaced.").arg(swap.target));
     }

@@ -67,7 +67,7 @@ done
 # The manual's pictures and the README's, from the plain 1920x1080 runs.
 mkdir -p "$manual"
 for lang in en zh; do
-    for shot in start varrate cards size array-time array-size menu update; do
+    for shot in start varrate cards size array-time array-size menu update update-question update-failure; do
         cp "$review/$lang-1920x1080/$lang-$shot.png" "$manual/$lang-$shot.png"
     done
     cp "$review/$lang-1920x1080/$lang-list.png" "$manual/readme-cards-$lang.png"
