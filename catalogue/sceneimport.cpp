@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 
@@ -147,22 +148,25 @@ bool SceneImport::checkRows()
 
 bool SceneImport::collectPictures(const QString &pictureFolder)
 {
-    // A name given twice keeps the later row's picture.
-    QVector<Picture> pictures;
+    // A name given twice keeps the later row's picture, in the place of its
+    // last row.
+    QVector<Picture> named;
+    QHash<QString, int> last;
     forEachRow(m_table, [&](int, const QStringList &fields) {
         if (fields.size() < 5)
             return true;
         const QString name = pictureFileName(fields.at(4));
         if (name.isEmpty())
             return true;
-        const QString source = pictureFolder.isEmpty() ? fields.at(4) : pictureFolder + name;
-        for (int i = 0; i < pictures.size(); ++i) {
-            if (pictures.at(i).name == name)
-                pictures.remove(i);
-        }
-        pictures.append({ source, name });
+        named.append({ pictureFolder.isEmpty() ? fields.at(4) : pictureFolder + name, name });
+        last.insert(name, named.size() - 1);
         return true;
     });
+    QVector<Picture> pictures;
+    for (int i = 0; i < named.size(); ++i) {
+        if (last.value(named.at(i).name) == i)
+            pictures.append(named.at(i));
+    }
     // Checked now, so a picture that would fail the change is named before
     // anything is asked or written; checked again while copying.
     for (const Picture &picture : qAsConst(pictures)) {
