@@ -8,6 +8,8 @@
 #include "toolkit/core/targetpath.h"
 #include "ui/orvanemainpage.h"
 
+#include "tests/mainwindowfixture.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,6 +20,8 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QtTest>
+
+using namespace MainWindowFixture;
 
 class tst_DriveArrayWindow : public QObject
 {
@@ -31,14 +35,6 @@ private slots:
     void arrayFromAPlan();
 
 private:
-    template <typename T> T *child(QObject *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("no child %s", name);
-        return found;
-    }
-    void addGroup(OrvaneMainPage &window, const QString &channels);
     void typeInto(QAbstractSpinBox *spin, const QString &text);
     void fillArray(OrvaneMainPage &window, int levelIndex, const QString &driveTB, const QString &drives,
         const QString &spares);
@@ -59,15 +55,6 @@ void tst_DriveArrayWindow::cleanupTestCase()
 void tst_DriveArrayWindow::init()
 {
     QLocale::setDefault(QLocale::c());
-}
-
-void tst_DriveArrayWindow::addGroup(OrvaneMainPage &window, const QString &channels)
-{
-    auto *counts = child<QLineEdit>(&window, "m_lineEditChannelCounts");
-    QVERIFY(counts);
-    counts->selectAll();
-    QTest::keyClicks(counts, channels);
-    QTest::mouseClick(child<QPushButton>(&window, "m_btnAddDevice"), Qt::LeftButton);
 }
 
 void tst_DriveArrayWindow::typeInto(QAbstractSpinBox *spin, const QString &text)

@@ -5,12 +5,16 @@
 #include "ui/deviceitemwidget.h"
 #include "ui/orvanemainpage.h"
 
+#include "tests/mainwindowfixture.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace MainWindowFixture;
 
 class tst_EndToEnd : public QObject
 {
@@ -21,14 +25,6 @@ private slots:
     void addSwitchDeleteClear();
 
 private:
-    template <typename T> T *child(QObject *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("no child %s", name);
-        return found;
-    }
-    void addGroup(OrvaneMainPage &window, const QString &channels);
     int cardCount(OrvaneMainPage &window);
 };
 
@@ -41,16 +37,6 @@ void tst_EndToEnd::initTestCase()
 void tst_EndToEnd::cleanupTestCase()
 {
     MovraGUIToolkit::SetTargetPathOverride(QString());
-}
-
-void tst_EndToEnd::addGroup(OrvaneMainPage &window, const QString &channels)
-{
-    auto *counts = child<QLineEdit>(&window, "m_lineEditChannelCounts");
-    QVERIFY(counts);
-    counts->selectAll();
-    QTest::keyClicks(counts, channels);
-    QCOMPARE(counts->text(), channels);
-    QTest::mouseClick(child<QPushButton>(&window, "m_btnAddDevice"), Qt::LeftButton);
 }
 
 int tst_EndToEnd::cardCount(OrvaneMainPage &window)
