@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/plandetails.h"
 #include "plan/planinputs.h"
 #include "plan/plantypes.h"
 
@@ -15,6 +16,7 @@ struct PlanDocument
     FrameStandard frameStandard = FrameStandard::Pal;
     QVector<StructDeviceItem> groups;
     PlanInputs inputs;
+    PlanDetails details;
 
     int totalChannels() const;
     // Channels x per-channel kbps summed in list order, as the device list does.

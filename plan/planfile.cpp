@@ -78,6 +78,10 @@ PlanReadResult PlanFile::read(const QByteArray &bytes)
         result.error = problem;
         return result;
     }
+    if (!PlanJson::readDetails(root.value(QLatin1String("details")), &document.details, &problem)) {
+        result.error = problem;
+        return result;
+    }
 
     result.ok = true;
     result.document = document;
@@ -96,6 +100,8 @@ QByteArray PlanFile::write(const PlanDocument &document)
         groups.append(PlanJson::groupObject(group));
     root.insert(QLatin1String("groups"), groups);
     PlanJson::writeInputs(document.inputs, &root);
+    if (!document.details.isEmpty())
+        root.insert(QLatin1String("details"), PlanJson::detailsObject(document.details));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -230,3 +230,56 @@ bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *
     *inputs = read;
     return true;
 }
+
+namespace {
+
+struct DetailKey
+{
+    const char *key;
+    QString PlanDetails::*field;
+};
+
+const DetailKey DetailKeys[] = {
+    { "customer", &PlanDetails::customer },
+    { "site", &PlanDetails::site },
+    { "installer", &PlanDetails::installer },
+    { "notes", &PlanDetails::notes },
+};
+
+} // namespace
+
+QJsonObject PlanJson::detailsObject(const PlanDetails &details)
+{
+    QJsonObject object;
+    for (const DetailKey &entry : DetailKeys) {
+        if (!(details.*entry.field).isEmpty())
+            object.insert(QLatin1String(entry.key), details.*entry.field);
+    }
+    return object;
+}
+
+bool PlanJson::readDetails(const QJsonValue &value, PlanDetails *details, QString *problem)
+{
+    PlanDetails read;
+    if (value.isUndefined() || value.isNull()) {
+        *details = read;
+        return true;
+    }
+    if (!value.isObject()) {
+        *problem = tr("details must be an object of texts.");
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    for (const DetailKey &entry : DetailKeys) {
+        const QJsonValue field = object.value(QLatin1String(entry.key));
+        if (field.isUndefined())
+            continue;
+        if (!field.isString()) {
+            *problem = tr("details: %1 must be a text.").arg(QLatin1String(entry.key));
+            return false;
+        }
+        read.*entry.field = field.toString();
+    }
+    *details = read;
+    return true;
+}

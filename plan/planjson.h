@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/plandetails.h"
 #include "plan/planinputs.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,10 @@ public:
     static void writeInputs(const PlanInputs &inputs, QJsonObject *root);
     // Missing page objects keep the defaults; present ones must be whole.
     static bool readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem);
+
+    // The "details" object: four optional texts; absent keys are empty.
+    static QJsonObject detailsObject(const PlanDetails &details);
+    static bool readDetails(const QJsonValue &value, PlanDetails *details, QString *problem);
 
     // Frame-rate texts as the catalogue lists them: "25", "1/2".
     static QJsonValue frameRateValue(const QString &text);
