@@ -3,6 +3,10 @@
 #include "toolkit/core/targetpath.h"
 #include "ui/orvanemainpage.h"
 #include "ui/plansession.h"
+#include "history/planhistory.h"
+#include "plan/planmodel.h"
+
+#include <QUndoStack>
 
 #include <QApplication>
 #include <QProcess>
@@ -113,6 +117,94 @@ BENCHMARK(BM_OpenThousandGroupPlanInFreshWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+namespace {
+
+// The shown window with the 1000-group plan open.
+struct OpenWindow
+{
+    PlanOnDisk plan;
+    OrvaneMainPage window { nullptr };
+
+    OpenWindow()
+    {
+        MovraGUIToolkit::SetTargetPathOverride(QStringLiteral(ORVANE_STAGE_DIR));
+        window.initConnections();
+        window.resize(1366, 768);
+        window.show();
+        window.planSession()->openFile(plan.path);
+        window.repaint();
+        QApplication::processEvents();
+    }
+    void paint()
+    {
+        window.repaint();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Undoing a Clear of 1000 groups until the list is painted again.
+// Target: 150 ms.
+static void BM_UndoClearOfThousandGroups(benchmark::State &state)
+{
+    OpenWindow open;
+    PlanHistory *history = open.window.planHistory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        history->clearGroups();
+        open.paint();
+        state.ResumeTiming();
+        history->stack()->undo();
+        open.paint();
+    }
+}
+BENCHMARK(BM_UndoClearOfThousandGroups)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One change at 1000 groups, painted: edit a group, delete one and undo the
+// delete, switch PAL/NTSC, type a disk size. Target: 16 ms each.
+static void BM_ActionAtThousandGroups(benchmark::State &state)
+{
+    OpenWindow open;
+    PlanHistory *history = open.window.planHistory();
+    PlanModel *model = open.window.planModel();
+    const long long id = model->ids().at(500);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        switch (state.range(0)) {
+        case 0: {
+            StructDeviceItem group = model->group(id);
+            group.iChannelCounts = 1 + round % 9;
+            history->replaceGroup(id, group);
+            break;
+        }
+        case 1:
+            history->removeGroup(id);
+            open.paint();
+            history->stack()->undo();
+            break;
+        case 2:
+            history->convertFrameStandard(round % 2 ? FrameStandard::Ntsc : FrameStandard::Pal);
+            break;
+        default: {
+            PlanInputs inputs = model->inputs();
+            inputs.diskSize = 1 + round % 500;
+            history->setInputs(inputs);
+            break;
+        }
+        }
+        open.paint();
+    }
+}
+BENCHMARK(BM_ActionAtThousandGroups)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgName("edit_deleteUndo_palNtsc_inputs")
+    ->Unit(benchmark::kMillisecond);
 
 // `orvane --summary` of a 1000-group plan as a script sees it: a whole
 // process, start to exit. Target: 150 ms wall.

@@ -3,6 +3,8 @@
 
 #include "calc/drivearraypanel.h"
 #include "catalogue/bitratecalculator.h"
+#include "history/planhistory.h"
+#include "plan/planmodel.h"
 #include "plan/storageresults.h"
 #include "toolkit/cintvalidator.h"
 #include "virad/switch.h"
@@ -101,6 +103,42 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
         placeDriveArray(index);
         m_pDriveArray->setSizeSideShown(index == SizePage);
     });
+
+    auto *model = new PlanModel(this);
+    setPlan(model, new PlanHistory(model, this));
+}
+
+void DataCalculatorPage::setPlan(PlanModel *model, PlanHistory *history)
+{
+    Q_ASSERT(model && history && history->model() == model);
+    if (!model || !history || model == m_model)
+        return;
+    disconnect(m_modelConnection);
+    m_model = model;
+    m_history = history;
+    m_modelConnection
+        = connect(model, &PlanModel::inputsChanged, this, &DataCalculatorPage::onModelInputsChanged);
+    onModelInputsChanged();
+}
+
+void DataCalculatorPage::writeInputs()
+{
+    if (m_bShowingModel || !m_history)
+        return;
+    m_bWriting = true;
+    m_history->setInputs(inputs());
+    m_bWriting = false;
+}
+
+void DataCalculatorPage::onModelInputsChanged()
+{
+    if (m_bWriting || m_model->inputs() == inputs())
+        return;
+    // Each field set below recomputes its page; none of it is a change of
+    // the user's to write back.
+    m_bShowingModel = true;
+    setInputs(m_model->inputs());
+    m_bShowingModel = false;
 }
 
 DataCalculatorPage::~DataCalculatorPage() = default;
@@ -160,12 +198,14 @@ void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
 
 void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
+    writeInputs();
     emitTime(timeResult());
     emit inputsChanged();
 }
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
+    writeInputs();
     emitDiskSize(sizeResult());
     emit inputsChanged();
 }
@@ -184,28 +224,14 @@ void DataCalculatorPage::emitDiskSize(const SizeResult &result)
 
 TimeResult DataCalculatorPage::timeResult() const
 {
-    const DriveArray array = m_pDriveArray->array();
-    // An array that is not possible computes nothing.
-    if (array.isEnabled() && !array.isValid())
-        return TimeResult();
-    const CapacityUnit unit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
-    const double capacity = array.isEnabled()
-        ? array.usableTB() * 1000.0
-        : StorageResults::capacityGB(ui->m_lineEditGT->text().toDouble(), unit);
-    const int dailyHours = ui->m_spinBoxTime->text().toInt(nullptr, 10);
-    return StorageResults::recordTime(m_dTotalBitrate, capacity, dailyHours);
+    // The plan's inputs are the ones on screen: every change of a field is
+    // written to the plan before a page recomputes.
+    return m_model->inputs().timeResult(m_dTotalBitrate);
 }
 
 SizeResult DataCalculatorPage::sizeResult() const
 {
-    const int count = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
-    const int dailyHours = ui->m_spinBoxDailyTime->text().toInt(nullptr, 10);
-    RetentionUnit unit = RetentionUnit::Month;
-    if (ui->m_radioBtnDay->isChecked())
-        unit = RetentionUnit::Day;
-    else if (ui->m_radioBtnWeek->isChecked())
-        unit = RetentionUnit::Week;
-    return StorageResults::diskSize(m_dTotalBitrate, StorageResults::retentionHours(count, unit, dailyHours));
+    return m_model->inputs().sizeResult(m_dTotalBitrate);
 }
 
 PlanInputs DataCalculatorPage::inputs() const
@@ -259,10 +285,12 @@ void DataCalculatorPage::OnDriveArrayChanged()
     showDriveArrayCapacity();
     // The size side's figure does not depend on the array; the panel itself
     // shows the drives that figure needs.
-    if (ui->m_tabWidgetSections->currentIndex() == TimePage)
+    if (ui->m_tabWidgetSections->currentIndex() == TimePage) {
         OnCalculateTimeDataChanged();
-    else
+    } else {
+        writeInputs();
         emit inputsChanged();
+    }
 }
 
 void DataCalculatorPage::showDriveArrayCapacity()

@@ -10,6 +10,8 @@
 
 class BitrateCalculator;
 class DriveArrayPanel;
+class PlanHistory;
+class PlanModel;
 class QObject;
 class QResizeEvent;
 
@@ -43,6 +45,11 @@ public:
     PlanInputs inputs() const;
     void setInputs(const PlanInputs &inputs);
 
+    // The plan whose inputs the page shows and sets (through its history,
+    // so they can be undone); a page made on its own has one of its own.
+    // The figures come from the plan's inputs at the total last received.
+    void setPlan(PlanModel *model, PlanHistory *history);
+
 signals:
     void setDiskSize(const QString &size, const QString &unit);
     void setTime(const QString &day, const QString &week, const QString &month);
@@ -75,6 +82,9 @@ private:
     void showDriveArrayCapacity();
     void placeDriveArray(int side);
     void fitDriveArrayGap();
+    // The inputs on screen into the plan, unless they came from it.
+    void writeInputs();
+    void onModelInputsChanged();
 
     std::unique_ptr<Ui::DataCalculatorPage> ui;
     std::unique_ptr<BitrateCalculator> m_pCalculator;
@@ -85,4 +95,9 @@ private:
     bool m_bDiskSizeFromArray = false;
     QString m_strOwnDiskSize;
     bool m_bOwnDiskSizeTB = true;
+    PlanModel *m_model = nullptr;
+    PlanHistory *m_history = nullptr;
+    QMetaObject::Connection m_modelConnection;
+    bool m_bShowingModel = false;
+    bool m_bWriting = false;
 };

@@ -76,6 +76,16 @@ int DeviceInfoManager::allocateChannelGroupNumber()
     return number;
 }
 
+void DeviceInfoManager::takeChannelGroupNumber(int number)
+{
+    Q_ASSERT(number > 0);
+    if (number <= 0 || m_vecUsedChannelGroupNumbers.contains(number))
+        return;
+    m_vecUsedChannelGroupNumbers.append(number);
+    while (m_vecUsedChannelGroupNumbers.contains(m_iNextChannelGroupNumber))
+        ++m_iNextChannelGroupNumber;
+}
+
 void DeviceInfoManager::releaseChannelGroupNumber(int number)
 {
     if (number == 0) {

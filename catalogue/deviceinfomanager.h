@@ -36,6 +36,9 @@ public:
     int allocateChannelGroupNumber();
     // Frees one number; 0 frees them all.
     void releaseChannelGroupNumber(int number);
+    // Marks a number as used that a group holds already (an opened plan, an
+    // undone delete), so it is not handed out again.
+    void takeChannelGroupNumber(int number);
 
 private:
     std::unique_ptr<DeviceConfigReader> m_pDeviceConfigReader;

@@ -4,6 +4,7 @@
 #include "catalogue/deviceconfigreader.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 Plan::GroupId Plan::add(const StructDeviceItem &record)
@@ -30,6 +31,22 @@ bool Plan::remove(GroupId id)
 void Plan::clear()
 {
     m_groups.clear();
+}
+
+bool Plan::restore(GroupId id, const StructDeviceItem &record)
+{
+    if (id <= 0 || id > m_lastId || m_groups.contains(id))
+        return false;
+    m_groups.insert(id, DeviceGroup(record));
+    return true;
+}
+
+int Plan::indexOf(GroupId id) const
+{
+    const auto it = m_groups.constFind(id);
+    if (it == m_groups.constEnd())
+        return -1;
+    return static_cast<int>(std::distance(m_groups.constBegin(), it));
 }
 
 QVector<Plan::GroupId> Plan::ids() const

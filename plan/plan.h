@@ -21,6 +21,11 @@ public:
     bool replace(GroupId id, const StructDeviceItem &record);
     bool remove(GroupId id);
     void clear();
+    // Puts a group back under an id handed out before (an undone delete):
+    // ids order the groups, so it returns to its old position.
+    bool restore(GroupId id, const StructDeviceItem &record);
+    // The position of a group in the list, or -1.
+    int indexOf(GroupId id) const;
 
     bool contains(GroupId id) const { return m_groups.contains(id); }
     DeviceGroup group(GroupId id) const { return m_groups.value(id); }

@@ -109,10 +109,13 @@ void tst_EndToEnd::addSwitchDeleteClear()
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("m_cover"))->isVisible());
     QCOMPARE(cardCount(window), 0);
     QVERIFY(size->text().contains(QLatin1String(">0</span>")));
-    QVERIFY(normalPage->isVisible());
+    // A cleared plan shows the empty-list picture again, as a new one does.
+    QVERIFY(!normalPage->isVisible());
+    QVERIFY(child<QWidget>(&window, "WidgetDeviceListBorder")->isVisible());
 
     // The editor reuses group number 1 after the clear.
     addGroup(window, QStringLiteral("2"));
+    QVERIFY(normalPage->isVisible());
     const auto remaining = window.findChildren<NM_Orvane::DeviceItemWidget *>();
     QCOMPARE(remaining.size(), 1);
     QVERIFY(remaining.first()

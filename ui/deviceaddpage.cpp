@@ -1,7 +1,8 @@
 #include "ui/deviceaddpage.h"
 
-#include "catalogue/bitratecalculator.h"
+#include "history/planhistory.h"
 #include "dialogs/tipdialog.h"
+#include "plan/planmodel.h"
 #include "plan/plansummary.h"
 #include "ui/deviceitemwidget.h"
 
@@ -65,7 +66,6 @@ constexpr int ShortRowAddMinWidth = 741;
 DeviceAddPage::DeviceAddPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DeviceAddPage)
-    , m_pCalculator(new BitrateCalculator)
 {
     ui->setupUi(this);
     ui->m_listWidgetDiskData->setSpacing(-1);
@@ -78,41 +78,49 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
     // Scrolled by whole rows, the last page of a list whose height is not a
     // whole number of rows ends in a gap below the last card.
     ui->m_listWidgetDiskData->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    auto *model = new PlanModel(this);
+    setPlan(model, new PlanHistory(model, this));
 }
 
 DeviceAddPage::~DeviceAddPage()
 {
-    // Nothing may be reported while the window closes.
+    // Nothing may be reported while the window closes, and the model may
+    // outlive the page.
     blockSignals(true);
-    clearDeviceItems();
+    for (const QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    removeAllCards();
+}
+
+void DeviceAddPage::setPlan(PlanModel *model, PlanHistory *history)
+{
+    Q_ASSERT(model && history && history->model() == model);
+    if (!model || !history || model == m_model)
+        return;
+    for (const QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    m_model = model;
+    m_history = history;
+    m_modelConnections[0] = connect(model, &PlanModel::groupAdded, this, &DeviceAddPage::onGroupAdded);
+    m_modelConnections[1] = connect(model, &PlanModel::groupChanged, this, &DeviceAddPage::onGroupChanged);
+    m_modelConnections[2] = connect(model, &PlanModel::groupRemoved, this, &DeviceAddPage::onGroupRemoved);
+    m_modelConnections[3] = connect(model, &PlanModel::groupsReset, this, &DeviceAddPage::onGroupsReset);
+    m_modelConnections[4] = connect(model, &PlanModel::totalChanged, this, &DeviceAddPage::onTotalChanged);
+    const QSignalBlocker quiet(this);
+    onGroupsReset();
+}
+
+const Plan &DeviceAddPage::plan() const
+{
+    return m_model->plan();
 }
 
 void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bool isAddOnce)
 {
-    QMutexLocker locker(&m_mutex);
-
-    const long long id = m_plan.add(deviceTypeItem);
-
-    QListWidget *list = ui->m_listWidgetDiskData;
-    list->addItem(QString());
-    QListWidgetItem *row = list->item(list->count() - 1);
-
-    // The view takes the card over as the row's item widget.
-    auto *card = new NM_Orvane::DeviceItemWidget(
-        nullptr, deviceTypeItem.strDeviceType, deviceTypeItem.strChannelName);
-    row->setSizeHint(width() < ShortRowAddMinWidth ? QSize(50, 84) : QSize(50, 54));
-    list->setItemWidget(row, card);
-
-    m_deviceCards.insert(id, card);
-    card->setItemData(deviceTypeItem.iChannelCounts, deviceTypeItem.strResolution,
-        deviceTypeItem.strFrameRate, deviceTypeItem.dBitrate, static_cast<int>(id),
-        deviceTypeItem.iChannelGroupNumber, deviceTypeItem.strEncodeType, deviceTypeItem.strScenceName);
-    connect(
-        card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
-    updateCardToolTip(id);
-
-    if (isAddOnce)
-        emit SignalDeviceChanged(getTotalBitrate());
+    m_quietTotal = !isAddOnce;
+    m_history->addGroup(deviceTypeItem);
+    m_quietTotal = false;
 }
 
 void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem)
@@ -130,28 +138,9 @@ void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
 
 void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
 {
-    // This usually runs inside the card's own delete signal, so the card is
-    // only handed to deferred deletion here, never destroyed.
-    QListWidget *list = ui->m_listWidgetDiskData;
-    const int scrolled = list->verticalScrollBar()->value();
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        auto *card = qobject_cast<NM_Orvane::DeviceItemWidget *>(list->itemWidget(item));
-        if (card && static_cast<long long>(card->getItemId()) == id) {
-            card->hide();
-            card->deleteLater();
-            delete list->takeItem(row);
-        }
-    }
-    // The view lays its rows out again only later, and meanwhile moves the
-    // scroll position; doing both now keeps the cards where they were, the
-    // rows below the deleted one closing the gap.
-    list->doItemsLayout();
-    list->verticalScrollBar()->setValue(qMin(scrolled, list->verticalScrollBar()->maximum()));
-
-    m_deviceCards.remove(id);
-    m_plan.remove(id);
-
+    if (m_history->removeGroup(id))
+        return;
+    // No such group: the list still reports, as it does for one it had.
     emit SianalDeviceDelete(iChannelGroupNumber);
     emit SignalDeviceChanged(getTotalBitrate());
 }
@@ -178,7 +167,7 @@ void DeviceAddPage::onClearDeviceItems()
 QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData()
 {
     QMap<long long, StructDeviceItem> data;
-    for (auto it = m_plan.groups().constBegin(); it != m_plan.groups().constEnd(); ++it)
+    for (auto it = plan().groups().constBegin(); it != plan().groups().constEnd(); ++it)
         data.insert(it.key(), it->record());
     return data;
 }
@@ -208,37 +197,9 @@ void DeviceAddPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void DeviceAddPage::loadGroups(const QVector<StructDeviceItem> &groups, FrameStandard standard)
-{
-    {
-        const QSignalBlocker quiet(this);
-        clearDeviceItems();
-    }
-    emit SianalDeviceDelete(0);
-    m_plan.setFrameStandard(standard);
-    // Cards placed while the list is hidden are laid out and polished once,
-    // when it shows again, instead of once per card.
-    QListWidget *list = ui->m_listWidgetDiskData;
-    const bool shown = list->isVisible();
-    list->hide();
-    for (const StructDeviceItem &group : groups)
-        addDeviceTypeItem(group, false);
-    if (shown)
-        list->show();
-    emit SignalDeviceChanged(getTotalBitrate());
-}
-
 bool DeviceAddPage::replaceGroup(long long id, const StructDeviceItem &group)
 {
-    NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr);
-    if (!card || !m_plan.replace(id, group))
-        return false;
-    card->setTitle(group.strDeviceType, group.strChannelName);
-    card->setItemData(group.iChannelCounts, group.strResolution, group.strFrameRate, group.dBitrate,
-        static_cast<int>(id), group.iChannelGroupNumber, group.strEncodeType, group.strScenceName);
-    updateCardToolTip(id);
-    emit SignalDeviceChanged(getTotalBitrate());
-    return true;
+    return m_history->replaceGroup(id, group);
 }
 
 long long DeviceAddPage::selectedId() const
@@ -251,18 +212,97 @@ long long DeviceAddPage::selectedId() const
     return card ? card->getItemId() : 0;
 }
 
-void DeviceAddPage::updateCardToolTip(long long id)
+NM_Orvane::DeviceItemWidget *DeviceAddPage::addCard(long long id, int row)
 {
-    if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr))
-        card->setToolTip(tr("Group total: %1 Mbps").arg(PlanSummary::mbpsText(m_plan.group(id).totalKbps())));
+    // Held while the card goes in; whatever the model's other views do for
+    // the new group (showing the list, which resizes it) comes after.
+    QMutexLocker locker(&m_mutex);
+    const StructDeviceItem group = m_model->group(id);
+    QListWidget *list = ui->m_listWidgetDiskData;
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(width() < ShortRowAddMinWidth ? QSize(50, 84) : QSize(50, 54));
+    list->insertItem(row, item);
+
+    // The view takes the card over as the row's item widget.
+    auto *card = new NM_Orvane::DeviceItemWidget(nullptr, group.strDeviceType, group.strChannelName);
+    list->setItemWidget(item, card);
+    m_deviceCards.insert(id, card);
+    fillCard(card, id);
+    connect(
+        card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
+    return card;
 }
 
-double DeviceAddPage::getTotalBitrate()
+void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
 {
-    return m_plan.totalBitrate();
+    const StructDeviceItem group = m_model->group(id);
+    card->setItemData(group.iChannelCounts, group.strResolution, group.strFrameRate, group.dBitrate,
+        static_cast<int>(id), group.iChannelGroupNumber, group.strEncodeType, group.strScenceName);
+    updateCardToolTip(id);
 }
 
-void DeviceAddPage::clearDeviceItems()
+void DeviceAddPage::onGroupAdded(long long id)
+{
+    addCard(id, m_model->plan().indexOf(id));
+}
+
+void DeviceAddPage::onGroupChanged(long long id)
+{
+    NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr);
+    if (!card)
+        return;
+    const StructDeviceItem group = m_model->group(id);
+    card->setTitle(group.strDeviceType, group.strChannelName);
+    fillCard(card, id);
+}
+
+void DeviceAddPage::onGroupRemoved(long long id, const StructDeviceItem &record)
+{
+    // This usually runs inside the card's own delete signal, so the card is
+    // only handed to deferred deletion here, never destroyed.
+    NM_Orvane::DeviceItemWidget *card = m_deviceCards.take(id);
+    QListWidget *list = ui->m_listWidgetDiskData;
+    const int scrolled = list->verticalScrollBar()->value();
+    for (int row = 0; card && row < list->count(); ++row) {
+        if (list->itemWidget(list->item(row)) == card) {
+            card->hide();
+            card->deleteLater();
+            delete list->takeItem(row);
+            break;
+        }
+    }
+    // The view lays its rows out again only later, and meanwhile moves the
+    // scroll position; doing both now keeps the cards where they were, the
+    // rows below the deleted one closing the gap.
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(qMin(scrolled, list->verticalScrollBar()->maximum()));
+
+    emit SianalDeviceDelete(record.iChannelGroupNumber);
+}
+
+void DeviceAddPage::onGroupsReset()
+{
+    removeAllCards();
+    emit SianalDeviceDelete(0);
+    // Cards placed while the list is hidden are laid out and polished once,
+    // when it shows again, instead of once per card.
+    QListWidget *list = ui->m_listWidgetDiskData;
+    const bool hidden = list->isHidden();
+    list->hide();
+    int row = 0;
+    for (const Plan::GroupId id : m_model->ids())
+        addCard(id, row++);
+    if (!hidden)
+        list->show();
+}
+
+void DeviceAddPage::onTotalChanged(double total)
+{
+    if (!m_quietTotal)
+        emit SignalDeviceChanged(total);
+}
+
+void DeviceAddPage::removeAllCards()
 {
     // A card may still be on the call stack (a caller reached here from its
     // signal), so cards are destroyed deferred, as the view does with them.
@@ -272,32 +312,36 @@ void DeviceAddPage::clearDeviceItems()
         card->deleteLater();
     }
     m_deviceCards.clear();
-    m_plan.clear();
+}
 
-    emit SianalDeviceDelete(0);
-    emit SignalDeviceChanged(getTotalBitrate());
+void DeviceAddPage::updateCardToolTip(long long id)
+{
+    if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr))
+        card->setToolTip(tr("Group total: %1 Mbps").arg(PlanSummary::mbpsText(DeviceGroup(m_model->group(id)).totalKbps())));
+}
+
+double DeviceAddPage::getTotalBitrate()
+{
+    return m_model->totalKbps();
+}
+
+void DeviceAddPage::clearDeviceItems()
+{
+    if (m_model->isEmpty()) {
+        // Nothing to undo; the list still reports itself empty.
+        emit SianalDeviceDelete(0);
+        emit SignalDeviceChanged(getTotalBitrate());
+        return;
+    }
+    m_history->clearGroups();
 }
 
 void DeviceAddPage::convertFrameRateToPal()
 {
-    convertFrameRates(FrameStandard::Pal);
-    emit SignalDeviceChanged(getTotalBitrate());
+    m_history->convertFrameStandard(FrameStandard::Pal);
 }
 
 void DeviceAddPage::convertFrameRateToNtsc()
 {
-    convertFrameRates(FrameStandard::Ntsc);
-    emit SignalDeviceChanged(getTotalBitrate());
-}
-
-void DeviceAddPage::convertFrameRates(FrameStandard standard)
-{
-    const QVector<Plan::GroupId> changed = m_plan.convertFrameStandard(standard, *m_pCalculator);
-    for (const Plan::GroupId id : changed) {
-        if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr)) {
-            const DeviceGroup group = m_plan.group(id);
-            card->updateFrameRate(group.record().strFrameRate, group.kbpsPerChannel());
-            updateCardToolTip(id);
-        }
-    }
+    m_history->convertFrameStandard(FrameStandard::Ntsc);
 }

@@ -11,8 +11,9 @@
 
 #include <memory>
 
-class BitrateCalculator;
 class OrvaneMainPage;
+class PlanHistory;
+class PlanModel;
 class QResizeEvent;
 
 namespace NM_Orvane {
@@ -23,10 +24,13 @@ namespace Ui {
 class DeviceAddPage;
 }
 
-// The list of added device groups, one card per group. After every change it
-// reports the total bitrate of all groups (sum of channels x per-channel
-// kbps), which the calculator page turns into capacity or time. Groups are
-// keyed by an id that only grows, so a card always names one group.
+// The list of added device groups, one card per group: a view of the plan
+// model. The page's slots change the plan through its history (so every
+// change can be undone), and the cards follow the model's signals, whatever
+// changed it (the editor, a file, an undo). After every change it reports
+// the total bitrate of all groups (sum of channels x per-channel kbps),
+// which the calculator page turns into capacity or time. Groups are keyed by
+// an id that only grows, so a card always names one group.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -37,12 +41,14 @@ public:
     explicit DeviceAddPage(QWidget *parent = nullptr);
     ~DeviceAddPage() override;
 
+    // The plan this list shows and changes; a page made on its own has one
+    // of its own until the window hands it the window's.
+    void setPlan(PlanModel *model, PlanHistory *history);
+    PlanModel *model() const { return m_model; }
+    PlanHistory *history() const { return m_history; }
     // The groups on the cards, as data.
-    const Plan &plan() const { return m_plan; }
+    const Plan &plan() const;
 
-    // Replaces the whole list with these groups, without asking, and reports
-    // the new total once. The groups' rates belong to standard.
-    void loadGroups(const QVector<StructDeviceItem> &groups, FrameStandard standard);
     // Replaces one group in place: its card, id and position stay.
     bool replaceGroup(long long id, const StructDeviceItem &group);
     // The id of the selected card, or 0.
@@ -73,16 +79,26 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void onGroupAdded(long long id);
+    void onGroupChanged(long long id);
+    void onGroupRemoved(long long id, const StructDeviceItem &record);
+    void onGroupsReset();
+    void onTotalChanged(double total);
+    NM_Orvane::DeviceItemWidget *addCard(long long id, int row);
+    void fillCard(NM_Orvane::DeviceItemWidget *card, long long id);
+    void removeAllCards();
     double getTotalBitrate();
     void updateCardToolTip(long long id);
     void clearDeviceItems();
     void convertFrameRateToPal();
     void convertFrameRateToNtsc();
-    void convertFrameRates(FrameStandard standard);
 
     std::unique_ptr<Ui::DeviceAddPage> ui;
-    std::unique_ptr<BitrateCalculator> m_pCalculator;
     QMap<long long, NM_Orvane::DeviceItemWidget *> m_deviceCards;
-    Plan m_plan;
+    PlanModel *m_model = nullptr;
+    PlanHistory *m_history = nullptr;
+    QMetaObject::Connection m_modelConnections[5];
+    // Groups added one by one as a batch report their total once, at the end.
+    bool m_quietTotal = false;
     QMutex m_mutex;
 };

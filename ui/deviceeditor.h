@@ -43,6 +43,12 @@ public:
     // group, and group numbers 1..count taken.
     void setFrameStandardQuietly(FrameStandard standard);
     void reserveGroupNumbers(int count);
+    // The standard the PAL/NTSC switch shows.
+    FrameStandard shownFrameStandard() const;
+    // The group numbers in use are exactly these (a plan arrived or came
+    // back by an undo); a number the plan holds is never handed out again.
+    void followGroupNumbers(const QVector<int> &numbers);
+    void takeGroupNumber(int number);
 
     // Editing a group: its values go into the form, "+ Add" reads "Save
     // Changes" and saving emits signalReplaceDevice with the group's number.

@@ -23,6 +23,25 @@ void DeviceEditor::reserveGroupNumbers(int count)
         m_pDeviceInfoManager->allocateChannelGroupNumber();
 }
 
+FrameStandard DeviceEditor::shownFrameStandard() const
+{
+    return ui->PalNtscSwitch->property("checked").toString() == QLatin1String("OFF") ? FrameStandard::Ntsc
+                                                                                     : FrameStandard::Pal;
+}
+
+void DeviceEditor::followGroupNumbers(const QVector<int> &numbers)
+{
+    m_pDeviceInfoManager->releaseChannelGroupNumber(0);
+    for (const int number : numbers)
+        takeGroupNumber(number);
+}
+
+void DeviceEditor::takeGroupNumber(int number)
+{
+    if (number > 0)
+        m_pDeviceInfoManager->takeChannelGroupNumber(number);
+}
+
 void DeviceEditor::selectText(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text);

@@ -5,6 +5,8 @@
 #include "calc/sizedisplaypage.h"
 #include "dialogs/tipdialog.h"
 #include "dialogs/updatedialog.h"
+#include "history/planhistory.h"
+#include "plan/planmodel.h"
 #include "ui/aboutdialog.h"
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
@@ -141,7 +143,11 @@ void OrvaneMainPage::initWidgets()
     m_cover->hide();
     m_cover->lower();
 
-    m_planSession = new PlanSession(this, m_pDeviceEditor, m_pCapacityCalculation, this);
+    m_planModel = new PlanModel(this);
+    m_planHistory = new PlanHistory(m_planModel, this);
+    m_pCapacityCalculation->getDeviceAddPage()->setPlan(m_planModel, m_planHistory);
+    m_pCapacityCalculation->getDataCalculatorPage()->setPlan(m_planModel, m_planHistory);
+    m_planSession = new PlanSession(this, m_planModel, m_planHistory, m_pDeviceEditor, this);
     initPlanActions();
 }
 
@@ -203,6 +209,7 @@ void OrvaneMainPage::initConnections()
         if (editor->isEditing() && !deviceList->plan().contains(editor->editedId()))
             editor->cancelEdit();
     });
+    followPlan();
 }
 
 void OrvaneMainPage::resizeAddBoarder() { }

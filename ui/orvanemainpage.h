@@ -10,6 +10,8 @@
 class AboutDialog;
 class CapacityCalculation;
 class DeviceEditor;
+class PlanHistory;
+class PlanModel;
 class PlanSession;
 class QAction;
 class QCloseEvent;
@@ -41,6 +43,9 @@ public:
     void initConnections();
 
     PlanSession *planSession() const { return m_planSession; }
+    // The plan on screen and its history; every page is a view of them.
+    PlanModel *planModel() const { return m_planModel; }
+    PlanHistory *planHistory() const { return m_planHistory; }
 
 signals:
     void signalGetHelp();
@@ -76,10 +81,15 @@ private slots:
     void replaceGroup(long long id, const StructDeviceItem &group);
     void showReport();
     void updateTitle(const QString &title);
+    void editPlanDetails();
+    void updateUndoActions();
+    void fillRecentMenu();
 
 private:
     void initWidgets();
     void initPlanActions();
+    // The pages follow the plan whatever changed it: a file, New, an undo.
+    void followPlan();
     QAction *addPlanAction(const QString &objectName, const QKeySequence &shortcut);
     // Below the width of the editor and the side-by-side capacity panel,
     // the panel puts its calculator under the list: nothing ever needs
@@ -103,4 +113,9 @@ private:
     virad::CoverWidget *m_cover = nullptr;
     bool m_covered = false;
     PlanSession *m_planSession = nullptr;
+    PlanModel *m_planModel = nullptr;
+    PlanHistory *m_planHistory = nullptr;
+    QAction *m_actionUndo = nullptr;
+    QAction *m_actionRedo = nullptr;
+    virad::Menu *m_recentMenu = nullptr;
 };

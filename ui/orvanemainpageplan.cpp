@@ -2,15 +2,22 @@
 // menu with their shortcuts, the title, and editing a group.
 #include "ui/orvanemainpage.h"
 
+#include "history/planhistory.h"
+#include "plan/planmodel.h"
 #include "report/planreportpreview.h"
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
+#include "ui/plandetailsdialog.h"
 #include "ui/plansession.h"
 #include "virad/menu.h"
 #include "virad/windowtitle.h"
 
 #include <QAction>
+#include <QDir>
+#include <QSignalBlocker>
+#include <QFileInfo>
+#include <QUndoStack>
 
 void OrvaneMainPage::initPlanActions()
 {
@@ -21,6 +28,13 @@ void OrvaneMainPage::initPlanActions()
     QAction *save = addPlanAction(QStringLiteral("actionSavePlan"), QKeySequence(Qt::CTRL + Qt::Key_S));
     QAction *saveAs
         = addPlanAction(QStringLiteral("actionSavePlanAs"), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S));
+    m_recentMenu = m_menu->addMenu(tr("Recent Plans"));
+    m_recentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
+    m_recentMenu->menuAction()->setObjectName(QStringLiteral("actionRecentPlans"));
+    QAction *details = addPlanAction(QStringLiteral("actionPlanDetails"), QKeySequence());
+    m_menu->addSeparator();
+    m_actionUndo = addPlanAction(QStringLiteral("actionUndo"), QKeySequence(Qt::CTRL + Qt::Key_Z));
+    m_actionRedo = addPlanAction(QStringLiteral("actionRedo"), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z));
     m_menu->addSeparator();
     QAction *report = addPlanAction(QStringLiteral("actionReport"), QKeySequence(Qt::CTRL + Qt::Key_P));
     QAction *csv = addPlanAction(QStringLiteral("actionExportCsv"), QKeySequence());
@@ -31,6 +45,7 @@ void OrvaneMainPage::initPlanActions()
     saveAs->setText(tr("Save As…"));
     report->setText(tr("Report…"));
     csv->setText(tr("Export CSV…"));
+    details->setText(tr("Plan Details…"));
 
     connect(newPlan, &QAction::triggered, m_planSession, &PlanSession::newPlan);
     connect(open, &QAction::triggered, m_planSession, &PlanSession::open);
@@ -38,6 +53,101 @@ void OrvaneMainPage::initPlanActions()
     connect(saveAs, &QAction::triggered, m_planSession, &PlanSession::saveAs);
     connect(report, &QAction::triggered, this, &OrvaneMainPage::showReport);
     connect(csv, &QAction::triggered, m_planSession, &PlanSession::exportCsv);
+    connect(details, &QAction::triggered, this, &OrvaneMainPage::editPlanDetails);
+
+    QUndoStack *stack = m_planHistory->stack();
+    connect(m_actionUndo, &QAction::triggered, stack, &QUndoStack::undo);
+    connect(m_actionRedo, &QAction::triggered, stack, &QUndoStack::redo);
+    connect(stack, &QUndoStack::indexChanged, this, &OrvaneMainPage::updateUndoActions);
+    connect(stack, &QUndoStack::cleanChanged, this, &OrvaneMainPage::updateUndoActions);
+    updateUndoActions();
+
+    connect(m_planSession, &PlanSession::recentPlansChanged, this, &OrvaneMainPage::fillRecentMenu);
+    fillRecentMenu();
+}
+
+void OrvaneMainPage::followPlan()
+{
+    DeviceEditor *editor = m_pDeviceEditor;
+    PlanModel *model = m_planModel;
+    CapacityCalculation *panel = m_pCapacityCalculation;
+
+    // The editor's PAL/NTSC switch and group numbers follow the plan.
+    connect(model, &PlanModel::frameStandardChanged, editor, [editor](FrameStandard standard) {
+        // The switch reports every position it is put in; this one is the
+        // plan's already, not a request to convert it.
+        if (editor->shownFrameStandard() != standard) {
+            const QSignalBlocker quiet(editor);
+            editor->setFrameStandardQuietly(standard);
+        }
+    });
+    connect(model, &PlanModel::groupsReset, editor, [editor, model] {
+        if (editor->isEditing())
+            editor->cancelEdit();
+        QVector<int> numbers;
+        numbers.reserve(model->count());
+        for (const DeviceGroup &group : model->plan().groups())
+            numbers.append(group.groupNumber());
+        editor->followGroupNumbers(numbers);
+    });
+    connect(model, &PlanModel::groupAdded, editor,
+        [editor, model](long long id) { editor->takeGroupNumber(model->group(id).iChannelGroupNumber); });
+    connect(model, &PlanModel::groupChanged, editor, [editor, model](long long id) {
+        if (editor->isEditing() && editor->editedId() == id)
+            editor->cancelEdit();
+    });
+
+    // The list with its results once there is a group, the empty-list
+    // picture when there is none.
+    connect(model, &PlanModel::groupAdded, panel, [panel] {
+        if (!panel->showsDevices())
+            panel->showNormalPage();
+    });
+    connect(model, &PlanModel::groupsReset, this, [this, panel, model] {
+        if (model->isEmpty())
+            panel->showNullPage();
+        else
+            panel->showNormalPage();
+        updateNarrowLayout();
+    });
+}
+
+void OrvaneMainPage::updateUndoActions()
+{
+    const QUndoStack *stack = m_planHistory->stack();
+    m_actionUndo->setEnabled(stack->canUndo());
+    m_actionRedo->setEnabled(stack->canRedo());
+    m_actionUndo->setText(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
+    m_actionRedo->setText(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+}
+
+void OrvaneMainPage::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList plans = m_planSession->recentPlans();
+    for (const QString &path : plans) {
+        // "&" would be read as a mnemonic.
+        QString text = QFileInfo(path).fileName();
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *action = m_recentMenu->addAction(text);
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            m_menu->close();
+            m_planSession->openRecent(path);
+        });
+    }
+    m_recentMenu->menuAction()->setEnabled(!plans.isEmpty());
+}
+
+void OrvaneMainPage::editPlanDetails()
+{
+    m_menu->close();
+    PlanDetailsDialog dialog(m_planModel->details(), nullptr);
+    dialog.centreOver(this);
+    enableCover();
+    if (dialog.exec() == QDialog::Accepted)
+        m_planHistory->setDetails(dialog.details());
+    disableCover();
 }
 
 QAction *OrvaneMainPage::addPlanAction(const QString &objectName, const QKeySequence &shortcut)
@@ -64,15 +174,14 @@ void OrvaneMainPage::openPlanRequested(const QString &path)
 
 void OrvaneMainPage::editGroup(long long id)
 {
-    const Plan &plan = m_pCapacityCalculation->getDeviceAddPage()->plan();
-    if (!plan.contains(id))
+    if (!m_planModel->contains(id))
         return;
-    m_pDeviceEditor->beginEdit(id, plan.group(id).record());
+    m_pDeviceEditor->beginEdit(id, m_planModel->group(id));
 }
 
 void OrvaneMainPage::replaceGroup(long long id, const StructDeviceItem &group)
 {
-    m_pCapacityCalculation->getDeviceAddPage()->replaceGroup(id, group);
+    m_planHistory->replaceGroup(id, group);
 }
 
 void OrvaneMainPage::showReport()
@@ -85,6 +194,8 @@ void OrvaneMainPage::showReport()
 
 void OrvaneMainPage::updateTitle(const QString &title)
 {
+    if (title == windowTitle())
+        return;
     m_windowTitle->setTitle(title);
     setWindowTitle(title);
 }

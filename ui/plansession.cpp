@@ -1,65 +1,76 @@
 #include "ui/plansession.h"
 
-#include "calc/datacalculatorpage.h"
 #include "dialogs/savechangesdialog.h"
 #include "dialogs/tipdialog.h"
+#include "history/planhistory.h"
 #include "plan/plancsv.h"
 #include "plan/planfile.h"
-#include "ui/capacitycalculation.h"
-#include "ui/deviceaddpage.h"
+#include "plan/planmodel.h"
 #include "ui/deviceeditor.h"
 #include "virad/basedialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QWidget>
 
-PlanSession::PlanSession(QWidget *window, DeviceEditor *editor, CapacityCalculation *panel, QObject *parent)
+namespace {
+
+const char RecentKey[] = "plans/recent";
+
+} // namespace
+
+PlanSession::PlanSession(
+    QWidget *window, PlanModel *model, PlanHistory *history, DeviceEditor *editor, QObject *parent)
     : QObject(parent)
     , m_window(window)
+    , m_model(model)
+    , m_history(history)
     , m_editor(editor)
-    , m_panel(panel)
-    , m_list(panel->getDeviceAddPage())
-    , m_calculator(panel->getDataCalculatorPage())
 {
-    connect(m_list, &DeviceAddPage::SignalDeviceChanged, this, [this] { setModified(true); });
-    connect(m_calculator, &DataCalculatorPage::inputsChanged, this, [this] { setModified(true); });
+    connect(m_model, &PlanModel::modifiedChanged, this, [this] { emit titleChanged(title()); });
+    connect(m_model, &PlanModel::filePathChanged, this, [this] { emit titleChanged(title()); });
+    connect(m_model, &PlanModel::totalChanged, this, [this] { emit titleChanged(title()); });
 }
 
 PlanSession::~PlanSession() = default;
 
 PlanDocument PlanSession::document() const
 {
-    PlanDocument document;
-    const Plan &plan = m_list->plan();
-    document.frameStandard = plan.frameStandard();
-    document.groups.reserve(plan.count());
-    for (const DeviceGroup &group : plan.groups())
-        document.groups.append(group.record());
-    document.inputs = m_calculator->inputs();
-    return document;
+    return m_model->document();
+}
+
+QString PlanSession::filePath() const
+{
+    return m_model->filePath();
+}
+
+bool PlanSession::isModified() const
+{
+    return m_model->isModified();
 }
 
 QString PlanSession::title() const
 {
-    if (m_filePath.isEmpty())
+    // A plan never saved has nothing to lose until it has a group.
+    if (m_model->filePath().isEmpty() && !needsSaveQuestion())
         return tr("Orvane");
-    return QFileInfo(m_filePath).fileName() + (m_modified ? QStringLiteral("*") : QString())
-        + QStringLiteral(" - ") + tr("Orvane");
+    const QString name = m_model->filePath().isEmpty() ? tr("Untitled") : m_model->fileName();
+    return name + (m_model->isModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ")
+        + tr("Orvane");
 }
 
 bool PlanSession::needsSaveQuestion() const
 {
-    return m_modified && !m_list->plan().isEmpty();
+    return m_model->isModified() && !m_model->isEmpty();
 }
 
 bool PlanSession::maySetAside()
 {
     if (!needsSaveQuestion())
         return true;
-    NM_Orvane::SaveChangesDialog dialog(
-        m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).fileName(), nullptr);
+    NM_Orvane::SaveChangesDialog dialog(m_model->fileName(), nullptr);
     dialog.centreOver(m_window);
     emit signalCover();
     const int answer = dialog.exec();
@@ -74,7 +85,7 @@ void PlanSession::newPlan()
     const bool asked = needsSaveQuestion();
     if (!maySetAside())
         return;
-    if (!asked && !m_list->plan().isEmpty()) {
+    if (!asked && !m_model->isEmpty()) {
         NM_Orvane::TipDialog dialog(nullptr);
         dialog.resize(350, 220);
         dialog.setTitle(tr("New Plan"));
@@ -86,9 +97,7 @@ void PlanSession::newPlan()
         if (answer != QDialog::Accepted)
             return;
     }
-    apply(PlanDocument());
-    setFilePath(QString());
-    setModified(false);
+    apply(PlanDocument(), QString());
 }
 
 void PlanSession::open()
@@ -110,51 +119,52 @@ bool PlanSession::openFile(const QString &path)
         showProblem(tr("The plan %1 cannot be opened.\n%2").arg(QFileInfo(path).fileName(), read.error));
         return false;
     }
-    apply(read.document);
-    setFilePath(QFileInfo(path).absoluteFilePath());
-    setModified(false);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    apply(read.document, absolute);
+    rememberRecent(absolute);
     return true;
 }
 
 bool PlanSession::save()
 {
-    if (m_filePath.isEmpty())
+    if (m_model->filePath().isEmpty())
         return saveAs();
-    QString error;
-    if (!PlanFile::save(m_filePath, document(), &error)) {
-        showProblem(
-            tr("The plan could not be saved to %1.\n%2").arg(QFileInfo(m_filePath).fileName(), error));
-        return false;
-    }
-    setModified(false);
-    return true;
+    return saveTo(m_model->filePath());
 }
 
 bool PlanSession::saveAs()
 {
     emit signalCover();
     QString path = QFileDialog::getSaveFileName(m_window, tr("Save Plan As"),
-        m_filePath.isEmpty() ? startFolder() : m_filePath, tr("Orvane plans (*.orvane)"));
+        m_model->filePath().isEmpty() ? startFolder() : m_model->filePath(), tr("Orvane plans (*.orvane)"));
     emit signalDiscover();
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".orvane");
+    return saveTo(path);
+}
+
+bool PlanSession::saveTo(const QString &path)
+{
     QString error;
-    if (!PlanFile::save(path, document(), &error)) {
+    if (!PlanFile::save(path, m_model->document(), &error)) {
         showProblem(tr("The plan could not be saved to %1.\n%2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    setFilePath(QFileInfo(path).absoluteFilePath());
-    setModified(false);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_model->setFilePath(absolute);
+    m_history->markSaved();
+    rememberRecent(absolute);
     return true;
 }
 
 void PlanSession::exportCsv()
 {
-    const QString suggestion = m_filePath.isEmpty() ? startFolder()
-                                                    : QFileInfo(m_filePath).absolutePath() + QLatin1Char('/')
-            + QFileInfo(m_filePath).completeBaseName() + QStringLiteral(".csv");
+    const QString planPath = m_model->filePath();
+    const QString suggestion = planPath.isEmpty() ? startFolder()
+                                                  : QFileInfo(planPath).absolutePath() + QLatin1Char('/')
+            + QFileInfo(planPath).completeBaseName() + QStringLiteral(".csv");
     emit signalCover();
     QString path
         = QFileDialog::getSaveFileName(m_window, tr("Export CSV"), suggestion, tr("CSV files (*.csv)"));
@@ -164,35 +174,56 @@ void PlanSession::exportCsv()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     QString error;
-    if (!PlanCsv::save(path, document(), &error))
+    if (!PlanCsv::save(path, m_model->document(), &error))
         showProblem(tr("The table could not be written to %1.\n%2").arg(QFileInfo(path).fileName(), error));
 }
 
-void PlanSession::apply(const PlanDocument &document)
+QStringList PlanSession::recentPlans() const
 {
-    m_applying = true;
+    QStringList list
+        = QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")).value(QLatin1String(RecentKey)).toStringList();
+    while (list.size() > RecentLimit)
+        list.removeLast();
+    return list;
+}
+
+void PlanSession::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        forgetRecent(path);
+        showProblem(tr("The plan %1 is no longer there and has been removed from the list.\n%2")
+                        .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (maySetAside())
+        openFile(path);
+}
+
+void PlanSession::rememberRecent(const QString &path)
+{
+    QStringList list = recentPlans();
+    list.removeAll(path);
+    list.prepend(path);
+    while (list.size() > RecentLimit)
+        list.removeLast();
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")).setValue(QLatin1String(RecentKey), list);
+    emit recentPlansChanged();
+}
+
+void PlanSession::forgetRecent(const QString &path)
+{
+    QStringList list = recentPlans();
+    list.removeAll(path);
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")).setValue(QLatin1String(RecentKey), list);
+    emit recentPlansChanged();
+}
+
+void PlanSession::apply(const PlanDocument &document, const QString &path)
+{
     if (m_editor->isEditing())
         m_editor->cancelEdit();
-    m_editor->setFrameStandardQuietly(document.frameStandard);
-    m_list->loadGroups(document.groups, document.frameStandard);
-    m_editor->reserveGroupNumbers(document.groups.size());
-    m_calculator->setInputs(document.inputs);
-    if (!document.groups.isEmpty())
-        m_panel->showNormalPage();
-    m_applying = false;
-}
-
-void PlanSession::setModified(bool modified)
-{
-    if (m_applying || m_modified == modified)
-        return;
-    m_modified = modified;
-    emit titleChanged(title());
-}
-
-void PlanSession::setFilePath(const QString &path)
-{
-    m_filePath = path;
+    m_model->loadDocument(document, path);
+    m_history->clear();
     emit titleChanged(title());
 }
 
@@ -212,5 +243,5 @@ void PlanSession::showProblem(const QString &text)
 
 QString PlanSession::startFolder() const
 {
-    return m_filePath.isEmpty() ? QDir::homePath() : QFileInfo(m_filePath).absolutePath();
+    return m_model->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_model->filePath()).absolutePath();
 }

@@ -4,29 +4,31 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-class CapacityCalculation;
-class DataCalculatorPage;
-class DeviceAddPage;
 class DeviceEditor;
+class PlanHistory;
+class PlanModel;
 class QWidget;
 
-// The plan on screen as a document: its file, whether it has unsaved
-// changes, and New, Open, Save, Save As and Export CSV with their questions.
-// The window's pages stay the plan's only copy; the session reads them when
-// it saves and fills them when it opens.
+// The plan on screen as a document: New, Open, Save, Save As and Export CSV
+// with their questions, and the window title. The plan model holds the plan,
+// its file and whether it has unsaved changes; the session only moves it
+// to and from files, and starts a new history for each plan that arrives.
 class PlanSession : public QObject
 {
     Q_OBJECT
 public:
-    PlanSession(QWidget *window, DeviceEditor *editor, CapacityCalculation *panel, QObject *parent = nullptr);
+    PlanSession(QWidget *window, PlanModel *model, PlanHistory *history, DeviceEditor *editor,
+        QObject *parent = nullptr);
     ~PlanSession() override;
 
     PlanDocument document() const;
-    QString filePath() const { return m_filePath; }
-    bool isModified() const { return m_modified; }
-    // The window title: the file name with a mark while modified, after the
-    // program's name; just the program's name before the plan has a file.
+    QString filePath() const;
+    bool isModified() const;
+    // The window title: the plan's name ("Untitled" before it has a file)
+    // with a mark while modified, then the program's name; just the
+    // program's name for a new plan without changes.
     QString title() const;
 
     // Asks to save unsaved changes first; false when the user cancels.
@@ -39,6 +41,13 @@ public:
     // says why. No unsaved-changes question here.
     bool openFile(const QString &path);
 
+    // The plans opened or saved last, newest first, at most RecentLimit.
+    static constexpr int RecentLimit = 8;
+    QStringList recentPlans() const;
+    // Opens one of them after the unsaved-changes question; a plan that is
+    // no longer there leaves the list, with a message.
+    void openRecent(const QString &path);
+
 public slots:
     void newPlan();
     void open();
@@ -48,22 +57,20 @@ public slots:
 
 signals:
     void titleChanged(const QString &title);
+    void recentPlansChanged();
     void signalCover();
     void signalDiscover();
 
 private:
-    void apply(const PlanDocument &document);
-    void setModified(bool modified);
-    void setFilePath(const QString &path);
+    void apply(const PlanDocument &document, const QString &path);
+    bool saveTo(const QString &path);
+    void rememberRecent(const QString &path);
+    void forgetRecent(const QString &path);
     void showProblem(const QString &text);
     QString startFolder() const;
 
     QWidget *m_window = nullptr;
+    PlanModel *m_model = nullptr;
+    PlanHistory *m_history = nullptr;
     DeviceEditor *m_editor = nullptr;
-    CapacityCalculation *m_panel = nullptr;
-    DeviceAddPage *m_list = nullptr;
-    DataCalculatorPage *m_calculator = nullptr;
-    QString m_filePath;
-    bool m_modified = false;
-    bool m_applying = false;
 };

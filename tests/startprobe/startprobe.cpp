@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QUrl>
 
 #include <cstdio>
@@ -99,6 +102,80 @@ void importScenes(QWidget *window)
     QMetaObject::invokeMethod(window, "OnMenuUpdateClicked");
 }
 
+// What the window shows of the plan, in one line a test can compare.
+QString planState(QWidget *window)
+{
+    int cards = 0;
+    if (const QWidget *list = window->findChild<QWidget *>(QStringLiteral("m_listWidgetDiskData"))) {
+        const QList<QWidget *> items = list->findChildren<QWidget *>();
+        for (const QWidget *item : items) {
+            if (item->inherits("NM_Orvane::DeviceItemWidget") && item->isVisibleTo(window))
+                ++cards;
+        }
+    }
+    const QWidget *empty = window->findChild<QWidget *>(QStringLiteral("WidgetDeviceListBorder"));
+    const QLabel *totals = window->findChild<QLabel *>(QStringLiteral("m_labelPlanTotals"));
+    return QStringLiteral("state cards=%1 page=%2 title=%3 totals=%4")
+        .arg(cards)
+        .arg(empty && empty->isVisibleTo(window) ? QStringLiteral("empty") : QStringLiteral("list"))
+        .arg(window->windowTitle(), totals ? totals->text() : QString());
+}
+
+int shownCards(QWidget *window)
+{
+    return planState(window).section(QLatin1Char(' '), 1, 1).section(QLatin1Char('='), 1).toInt();
+}
+
+// ORVANE_PROBE_STEPS: steps separated by "|", each "verb" or "verb:argument":
+// state, wait:N (until N cards show, at most 10 s), action:NAME (trigger the
+// window's action of that object name), open:PATH (Open… answering PATH),
+// edit:ROW (open that card in the editor), add (press the editor's add or
+// save button), sleep:MS.
+void runSteps(QWidget *window)
+{
+    const QStringList steps = qEnvironmentVariable("ORVANE_PROBE_STEPS").split(QLatin1Char('|'));
+    for (const QString &step : steps) {
+        const QString verb = step.section(QLatin1Char(':'), 0, 0);
+        const QString argument = step.section(QLatin1Char(':'), 1);
+        if (verb == QLatin1String("state")) {
+            QCoreApplication::processEvents();
+            print(planState(window));
+        } else if (verb == QLatin1String("wait")) {
+            QElapsedTimer clock;
+            clock.start();
+            while (shownCards(window) != argument.toInt() && clock.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            print(planState(window));
+        } else if (verb == QLatin1String("sleep")) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < argument.toInt())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        } else if (verb == QLatin1String("action") || verb == QLatin1String("open")) {
+            if (verb == QLatin1String("open"))
+                qputenv("ORVANE_PROBE_IMPORT", argument.toLocal8Bit());
+            const QString name = verb == QLatin1String("open") ? QStringLiteral("actionOpenPlan") : argument;
+            auto *action = window->findChild<QAction *>(name);
+            if (!action) {
+                print(QStringLiteral("no action ") + name);
+                continue;
+            }
+            print(QStringLiteral("action %1 %2").arg(name, action->text()));
+            action->trigger();
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("edit")) {
+            auto *list = window->findChild<QListWidget *>(QStringLiteral("m_listWidgetDiskData"));
+            if (list && argument.toInt() < list->count())
+                emit list->itemActivated(list->item(argument.toInt()));
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("add")) {
+            if (auto *button = window->findChild<QPushButton *>(QStringLiteral("m_btnAddDevice")))
+                button->click();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 } // namespace
 
 QRect QScreen::geometry() const
@@ -126,7 +203,8 @@ QString QFileDialog::getOpenFileName(
 int QApplication::exec()
 {
     QCoreApplication::processEvents();
-    if (qEnvironmentVariable("ORVANE_PROBE") != QLatin1String("report"))
+    const QString mode = qEnvironmentVariable("ORVANE_PROBE");
+    if (mode != QLatin1String("report") && mode != QLatin1String("steps"))
         return 0;
     QWidget *window = mainWindow();
     if (!window) {
@@ -139,11 +217,18 @@ int QApplication::exec()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             if (!dialog->inherits("UpdateDialog")) {
                 print(QStringLiteral("modal ") + dialog->objectName());
-                dialog->reject();
+                if (qEnvironmentVariable("ORVANE_PROBE_ANSWER") == QLatin1String("accept"))
+                    dialog->accept();
+                else
+                    dialog->reject();
             }
         }
     });
     closer->start(200);
+    if (mode == QLatin1String("steps")) {
+        runSteps(window);
+        return 0;
+    }
     report(window);
     if (!qEnvironmentVariableIsEmpty("ORVANE_PROBE_IMPORT"))
         importScenes(window);

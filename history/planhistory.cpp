@@ -1,0 +1,345 @@
+#include "history/planhistory.h"
+
+#include "plan/plandocument.h"
+#include "plan/planmodel.h"
+
+#include <QMap>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+// One undoable step. Steps run their first redo() on push, as QUndoStack
+// does, so doing a change and redoing it are one code path.
+class PlanStep : public QUndoCommand
+{
+public:
+    PlanStep(PlanHistory *history, const QString &text)
+        : m_history(history)
+    {
+        setText(text);
+    }
+
+    void undo() final
+    {
+        const bool was = m_history->m_replaying;
+        m_history->m_replaying = true;
+        backward(*m_history->model());
+        m_history->m_replaying = was;
+    }
+    void redo() final
+    {
+        const bool was = m_history->m_replaying;
+        m_history->m_replaying = m_done;
+        forward(*m_history->model());
+        m_done = true;
+        m_history->m_replaying = was;
+    }
+
+protected:
+    virtual void forward(PlanModel &model) = 0;
+    virtual void backward(PlanModel &model) = 0;
+
+private:
+    PlanHistory *m_history;
+    bool m_done = false;
+};
+
+namespace {
+
+QString groupName(const StructDeviceItem &record)
+{
+    return PlanDocument::baseName(record);
+}
+
+class AddStep : public PlanStep
+{
+public:
+    AddStep(PlanHistory *history, const StructDeviceItem &record)
+        : PlanStep(history, PlanHistory::tr("Add \"%1\"").arg(groupName(record)))
+        , m_record(record)
+    {
+    }
+    long long groupId() const { return m_id; }
+
+protected:
+    void forward(PlanModel &model) override
+    {
+        if (m_id == 0)
+            m_id = model.addGroup(m_record);
+        else
+            model.restoreGroup(m_id, m_record);
+    }
+    void backward(PlanModel &model) override { model.removeGroup(m_id); }
+
+private:
+    StructDeviceItem m_record;
+    long long m_id = 0;
+};
+
+class EditStep : public PlanStep
+{
+public:
+    EditStep(PlanHistory *history, long long id, const StructDeviceItem &before, const StructDeviceItem &after)
+        : PlanStep(history, PlanHistory::tr("Edit \"%1\"").arg(groupName(before)))
+        , m_id(id)
+        , m_before(before)
+        , m_after(after)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.replaceGroup(m_id, m_after); }
+    void backward(PlanModel &model) override { model.replaceGroup(m_id, m_before); }
+
+private:
+    long long m_id;
+    StructDeviceItem m_before;
+    StructDeviceItem m_after;
+};
+
+class DeleteStep : public PlanStep
+{
+public:
+    DeleteStep(PlanHistory *history, long long id, const StructDeviceItem &record)
+        : PlanStep(history, PlanHistory::tr("Delete \"%1\"").arg(groupName(record)))
+        , m_id(id)
+        , m_record(record)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.removeGroup(m_id); }
+    void backward(PlanModel &model) override { model.restoreGroup(m_id, m_record); }
+
+private:
+    long long m_id;
+    StructDeviceItem m_record;
+};
+
+class ClearStep : public PlanStep
+{
+public:
+    ClearStep(PlanHistory *history, const QMap<long long, StructDeviceItem> &groups)
+        : PlanStep(history, PlanHistory::tr("Clear"))
+        , m_groups(groups)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.clearGroups(); }
+    void backward(PlanModel &model) override { model.restoreGroups(m_groups); }
+
+private:
+    QMap<long long, StructDeviceItem> m_groups;
+};
+
+QMap<long long, StructDeviceItem> records(const PlanModel &model)
+{
+    QMap<long long, StructDeviceItem> result;
+    for (auto it = model.plan().groups().constBegin(); it != model.plan().groups().constEnd(); ++it)
+        result.insert(it.key(), it->record());
+    return result;
+}
+
+class FrameStandardStep : public PlanStep
+{
+public:
+    FrameStandardStep(PlanHistory *history, FrameStandard from, FrameStandard to)
+        : PlanStep(history,
+              to == FrameStandard::Pal ? PlanHistory::tr("Switch to PAL") : PlanHistory::tr("Switch to NTSC"))
+        , m_from(from)
+        , m_to(to)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override
+    {
+        // The first time the catalogue decides the new rates; a redo puts
+        // back exactly what it decided then.
+        if (!m_converted) {
+            m_before = records(model);
+            model.convertFrameStandard(m_to);
+            m_after = records(model);
+            m_converted = true;
+        } else {
+            model.setFrameStandardAndGroups(m_to, m_after);
+        }
+    }
+    void backward(PlanModel &model) override { model.setFrameStandardAndGroups(m_from, m_before); }
+
+private:
+    FrameStandard m_from;
+    FrameStandard m_to;
+    bool m_converted = false;
+    QMap<long long, StructDeviceItem> m_before;
+    QMap<long long, StructDeviceItem> m_after;
+};
+
+// Which input a change touched, so that typing "40" into one field is one
+// step while a change of another field starts a new one.
+int inputField(const PlanInputs &a, const PlanInputs &b)
+{
+    if (a.driveArray != b.driveArray)
+        return 1;
+    if (a.diskSize != b.diskSize)
+        return 2;
+    if (a.diskUnit != b.diskUnit)
+        return 3;
+    if (a.timeDailyHours != b.timeDailyHours)
+        return 4;
+    if (a.retention != b.retention)
+        return 5;
+    if (a.retentionUnit != b.retentionUnit)
+        return 6;
+    if (a.sizeDailyHours != b.sizeDailyHours)
+        return 7;
+    return 8;
+}
+
+class InputsStep : public PlanStep
+{
+public:
+    static constexpr int Id = 0x4f52;
+
+    InputsStep(PlanHistory *history, const PlanInputs &before, const PlanInputs &after)
+        : PlanStep(history, stepText(before, after))
+        , m_before(before)
+        , m_after(after)
+        , m_field(inputField(before, after))
+    {
+    }
+    int id() const override { return Id; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const InputsStep *>(other);
+        if (next->m_field != m_field || m_field == 8)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.setInputs(m_after); }
+    void backward(PlanModel &model) override { model.setInputs(m_before); }
+
+private:
+    static QString stepText(const PlanInputs &before, const PlanInputs &after)
+    {
+        if (before.driveArray != after.driveArray)
+            return PlanHistory::tr("Drive Array");
+        if (before.shownPage != after.shownPage)
+            return after.shownPage == PlanInputs::Page::Time ? PlanHistory::tr("Calculate Time")
+                                                             : PlanHistory::tr("Calculate Size");
+        return PlanHistory::tr("Calculator Inputs");
+    }
+
+    PlanInputs m_before;
+    PlanInputs m_after;
+    int m_field;
+};
+
+class DetailsStep : public PlanStep
+{
+public:
+    DetailsStep(PlanHistory *history, const PlanDetails &before, const PlanDetails &after)
+        : PlanStep(history, PlanHistory::tr("Plan Details"))
+        , m_before(before)
+        , m_after(after)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.setDetails(m_after); }
+    void backward(PlanModel &model) override { model.setDetails(m_before); }
+
+private:
+    PlanDetails m_before;
+    PlanDetails m_after;
+};
+
+} // namespace
+
+PlanHistory::PlanHistory(PlanModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_stack(new QUndoStack(this))
+{
+    connect(m_stack, &QUndoStack::indexChanged, this, &PlanHistory::followClean);
+}
+
+PlanHistory::~PlanHistory() = default;
+
+void PlanHistory::push(PlanStep *step)
+{
+    m_stack->push(step);
+    followClean();
+}
+
+void PlanHistory::followClean()
+{
+    // The model marks itself modified on every change; back at the state
+    // on disk it is not.
+    if (m_stack->count() > 0 || m_stack->cleanIndex() >= 0)
+        m_model->setModified(!m_stack->isClean());
+}
+
+long long PlanHistory::addGroup(const StructDeviceItem &record)
+{
+    auto *step = new AddStep(this, record);
+    push(step);
+    return step->groupId();
+}
+
+bool PlanHistory::replaceGroup(long long id, const StructDeviceItem &record)
+{
+    if (!m_model->contains(id))
+        return false;
+    push(new EditStep(this, id, m_model->group(id), record));
+    return true;
+}
+
+bool PlanHistory::removeGroup(long long id)
+{
+    if (!m_model->contains(id))
+        return false;
+    push(new DeleteStep(this, id, m_model->group(id)));
+    return true;
+}
+
+void PlanHistory::clearGroups()
+{
+    if (m_model->isEmpty())
+        return;
+    push(new ClearStep(this, records(*m_model)));
+}
+
+void PlanHistory::convertFrameStandard(FrameStandard to)
+{
+    push(new FrameStandardStep(this, m_model->frameStandard(), to));
+}
+
+void PlanHistory::setInputs(const PlanInputs &inputs)
+{
+    if (inputs == m_model->inputs())
+        return;
+    push(new InputsStep(this, m_model->inputs(), inputs));
+}
+
+void PlanHistory::setDetails(const PlanDetails &details)
+{
+    if (details == m_model->details())
+        return;
+    push(new DetailsStep(this, m_model->details(), details));
+}
+
+void PlanHistory::clear()
+{
+    m_stack->clear();
+    m_stack->setClean();
+}
+
+void PlanHistory::markSaved()
+{
+    m_stack->setClean();
+    m_model->setModified(false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The plan's history: every change a user makes to a plan (add, edit,
+// delete, clear, PAL/NTSC, the calculator inputs, the drive array, the
+// details) goes through here as an undoable step over the plan model's
+// operations. The model stays the one owner of the plan; this keeps the
+// steps and marks the model unmodified when the history is back at the
+// state last saved or opened.
+
+#include "catalogue/devicerecords.h"
+#include "plan/plandetails.h"
+#include "plan/planinputs.h"
+#include "plan/plantypes.h"
+
+#include <QObject>
+#include <QString>
+
+class PlanModel;
+class QUndoStack;
+
+class PlanHistory : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PlanHistory(PlanModel *model, QObject *parent = nullptr);
+    ~PlanHistory() override;
+
+    PlanModel *model() const { return m_model; }
+    QUndoStack *stack() const { return m_stack; }
+
+    long long addGroup(const StructDeviceItem &record);
+    bool replaceGroup(long long id, const StructDeviceItem &record);
+    bool removeGroup(long long id);
+    void clearGroups();
+    void convertFrameStandard(FrameStandard to);
+    void setInputs(const PlanInputs &inputs);
+    void setDetails(const PlanDetails &details);
+
+    // New and Open start a new history; a save marks the current step as
+    // the state on disk.
+    void clear();
+    void markSaved();
+
+    // Whether the model is being changed by an undo or redo step right now:
+    // views that write back what they show leave it alone meanwhile.
+    bool isReplaying() const { return m_replaying; }
+
+private:
+    void push(class PlanStep *step);
+    void followClean();
+
+    PlanModel *m_model = nullptr;
+    QUndoStack *m_stack = nullptr;
+    bool m_replaying = false;
+    friend class PlanStep;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "plan/plan.h"
+#include "plan/plandetails.h"
+#include "plan/plandocument.h"
+#include "plan/planinputs.h"
+#include "plan/storageresults.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+// The one owner of the plan on screen: its groups (ids and order), frame
+// standard, calculator inputs, details, file and unsaved state. Every change
+// goes through an operation here and every view follows the signals; the
+// figures a window, report, CSV or summary shows come from timeResult(),
+// sizeResult() and document(), so they cannot disagree.
+//
+// Signals: a single change emits its group signal, then totalChanged when the
+// total moved, then resultsChanged. Bulk changes (load, clear, new, PAL/NTSC)
+// emit groupsReset or one groupChanged per group, then the same two.
+class PlanModel : public QObject
+{
+    Q_OBJECT
+public:
+    using GroupId = Plan::GroupId;
+
+    explicit PlanModel(QObject *parent = nullptr);
+    ~PlanModel() override;
+
+    const Plan &plan() const { return m_plan; }
+    int count() const { return m_plan.count(); }
+    bool isEmpty() const { return m_plan.isEmpty(); }
+    bool contains(GroupId id) const { return m_plan.contains(id); }
+    StructDeviceItem group(GroupId id) const { return m_plan.group(id).record(); }
+    QVector<GroupId> ids() const { return m_plan.ids(); }
+    double totalKbps() const { return m_plan.totalBitrate(); }
+    int totalChannels() const { return m_plan.totalChannels(); }
+
+    GroupId addGroup(const StructDeviceItem &record);
+    bool replaceGroup(GroupId id, const StructDeviceItem &record);
+    bool removeGroup(GroupId id);
+    // An undone delete: the group returns under its id, at its position.
+    bool restoreGroup(GroupId id, const StructDeviceItem &record);
+    // Puts back several groups at once (an undone clear).
+    void restoreGroups(const QMap<GroupId, StructDeviceItem> &groups);
+    void clearGroups();
+
+    FrameStandard frameStandard() const { return m_plan.frameStandard(); }
+    // Re-rates the groups to the other standard, reading the catalogue once.
+    void convertFrameStandard(FrameStandard to);
+    // Sets the standard and the given groups' records as they were at some
+    // earlier point (an undone or redone conversion).
+    void setFrameStandardAndGroups(FrameStandard standard, const QMap<GroupId, StructDeviceItem> &records);
+
+    const PlanInputs &inputs() const { return m_inputs; }
+    void setInputs(const PlanInputs &inputs);
+
+    const PlanDetails &details() const { return m_details; }
+    void setDetails(const PlanDetails &details);
+
+    // The figures of both calculator pages for the plan as it is.
+    TimeResult timeResult() const;
+    SizeResult sizeResult() const;
+
+    // The plan as a file holds it: groups in order, numbered as they stand.
+    PlanDocument document() const;
+    // Replaces the whole plan; ids start again at 1 and the plan is
+    // unmodified under path (empty for a plan that was never saved).
+    void loadDocument(const PlanDocument &document, const QString &path);
+    void newPlan();
+
+    QString filePath() const { return m_filePath; }
+    void setFilePath(const QString &path);
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+    // What a title shows: the file's name, or "" for a plan never saved.
+    QString fileName() const;
+
+signals:
+    void groupAdded(long long id);
+    void groupChanged(long long id);
+    // Emitted after the group left the plan; record is what it held.
+    void groupRemoved(long long id, const StructDeviceItem &record);
+    void groupsReset();
+    void frameStandardChanged(FrameStandard standard);
+    void totalChanged(double totalKbps);
+    void inputsChanged();
+    void detailsChanged();
+    void resultsChanged();
+    void modifiedChanged(bool modified);
+    void filePathChanged(const QString &path);
+
+private:
+    void changed(bool totalMoved);
+
+    Plan m_plan;
+    PlanInputs m_inputs;
+    PlanDetails m_details;
+    QString m_filePath;
+    bool m_modified = false;
+};

@@ -1,0 +1,157 @@
+#include "history/planhistory.h"
+#include "plan/planfile.h"
+#include "plan/planmodel.h"
+
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+StructDeviceItem group(int number, const QString &name, int channels, double kbps, const QString &frameRate)
+{
+    StructDeviceItem item;
+    item.iChannelGroupNumber = number;
+    item.strChannelName = PlanDocument::channelName(name, number);
+    item.strDeviceType = QStringLiteral("IPC");
+    item.iChannelCounts = channels;
+    item.dBitrate = kbps;
+    item.strFrameRate = frameRate;
+    item.strResolution = QStringLiteral("1080P");
+    item.strEncodeType = QStringLiteral("H.264");
+    return item;
+}
+
+using Change = std::function<void(PlanHistory &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// Undo and redo over the plan model: every change comes back byte for byte,
+// the steps say what they undo, and the plan is unmodified again once the
+// history is back where it was saved.
+class tst_PlanHistory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void undoRedoRoundTrip_data();
+    void undoRedoRoundTrip();
+    void typingIsOneStep();
+    void undoToSavedStateIsUnmodified();
+    void clearOfManyGroupsUndoes();
+};
+
+void tst_PlanHistory::undoRedoRoundTrip_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("undoText");
+
+    QTest::newRow("add") << Change([](PlanHistory &h) { h.addGroup(group(4, "Quay", 3, 900, "25")); })
+                         << QStringLiteral("Add \"Quay\"");
+    QTest::newRow("edit") << Change([](PlanHistory &h) { h.replaceGroup(2, group(2, "Yard", 9, 1, "12")); })
+                          << QStringLiteral("Edit \"Dock Cams\"");
+    QTest::newRow("delete the middle group") << Change([](PlanHistory &h) { h.removeGroup(2); })
+                                             << QStringLiteral("Delete \"Dock Cams\"");
+    QTest::newRow("clear") << Change([](PlanHistory &h) { h.clearGroups(); }) << QStringLiteral("Clear");
+    QTest::newRow("drive array") << Change([](PlanHistory &h) {
+        PlanInputs inputs = h.model()->inputs();
+        inputs.driveArray = DriveArray(RaidLevel::Raid5, 8.0, 6, 1);
+        h.setInputs(inputs);
+    }) << QStringLiteral("Drive Array");
+    QTest::newRow("details") << Change([](PlanHistory &h) {
+        PlanDetails details;
+        details.site = QStringLiteral("North Quay");
+        h.setDetails(details);
+    }) << QStringLiteral("Plan Details");
+}
+
+void tst_PlanHistory::undoRedoRoundTrip()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, undoText);
+    PlanModel model;
+    PlanDocument document;
+    document.groups = { group(1, "Gate", 2, 512, "25"), group(2, "Dock Cams", 4, 2048, "12"),
+        group(3, "Hall", 1, 100, "25") };
+    model.loadDocument(document, QString());
+    PlanHistory history(&model);
+    const QByteArray before = PlanFile::write(model.document());
+
+    change(history);
+    const QByteArray after = PlanFile::write(model.document());
+    QVERIFY(after != before);
+    QCOMPARE(history.stack()->undoText(), undoText);
+
+    history.stack()->undo();
+    QCOMPARE(PlanFile::write(model.document()), before);
+    history.stack()->redo();
+    QCOMPARE(PlanFile::write(model.document()), after);
+    history.stack()->undo();
+    QCOMPARE(PlanFile::write(model.document()), before);
+}
+
+void tst_PlanHistory::typingIsOneStep()
+{
+    PlanModel model;
+    PlanHistory history(&model);
+    PlanInputs inputs = model.inputs();
+    // "4" -> "40" -> "400" in the disk-size field, then another field.
+    for (const int size : { 40, 400 }) {
+        inputs.diskSize = size;
+        history.setInputs(inputs);
+    }
+    inputs.timeDailyHours = 12;
+    history.setInputs(inputs);
+    QCOMPARE(history.stack()->count(), 2);
+    history.stack()->undo();
+    QCOMPARE(model.inputs().diskSize, 400);
+    history.stack()->undo();
+    QCOMPARE(model.inputs().diskSize, 4);
+}
+
+void tst_PlanHistory::undoToSavedStateIsUnmodified()
+{
+    PlanModel model;
+    PlanHistory history(&model);
+    history.addGroup(group(1, "Gate", 2, 512, "25"));
+    QVERIFY(model.isModified());
+    history.markSaved();
+    QVERIFY(!model.isModified());
+
+    history.addGroup(group(2, "Dock", 1, 64, "25"));
+    QVERIFY(model.isModified());
+    history.stack()->undo();
+    QVERIFY(!model.isModified());
+    history.stack()->undo();
+    QVERIFY(model.isModified());
+    history.stack()->redo();
+    QVERIFY(!model.isModified());
+
+    // A new plan starts a new history.
+    model.newPlan();
+    history.clear();
+    QVERIFY(!model.isModified());
+    QVERIFY(!history.stack()->canUndo());
+}
+
+void tst_PlanHistory::clearOfManyGroupsUndoes()
+{
+    PlanModel model;
+    PlanDocument document;
+    for (int number = 1; number <= 1000; ++number)
+        document.groups.append(group(number, QStringLiteral("G%1").arg(number), 1 + number % 7, 100.5, "25"));
+    model.loadDocument(document, QString());
+    PlanHistory history(&model);
+    const QByteArray before = PlanFile::write(model.document());
+    history.clearGroups();
+    QVERIFY(model.isEmpty());
+    history.stack()->undo();
+    QCOMPARE(PlanFile::write(model.document()), before);
+    // Ids go on growing after the undone clear.
+    QCOMPARE(history.addGroup(group(1001, "Next", 1, 1, "25")), 1001LL);
+}
+
+QTEST_MAIN(tst_PlanHistory)
+#include "tst_planhistory.moc"
