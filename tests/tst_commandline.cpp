@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "plan/planfile.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@ private slots:
     void exportOntoItsPlanIsRefused_data();
     void exportOntoItsPlanIsRefused();
     void unwritableOutputSaysWhy();
+    void fullDiskKeepsTheOldCsv();
     void summaryFiguresAreNumbers();
     void windowStartTakesQtOptions_data();
     void windowStartTakesQtOptions();
@@ -244,6 +246,43 @@ void tst_CommandLine::unwritableOutputSaysWhy()
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains("out.csv: ") && !run.err.contains("Unknown error"), run.err.constData());
     QVERIFY(!QFile::exists(missingFolder));
+}
+
+void tst_CommandLine::fullDiskKeepsTheOldCsv()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    const QString disk = m_folder.filePath(QStringLiteral("small disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (QProcess::execute(QStringLiteral("mount"),
+            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                QStringLiteral("tmpfs"), disk })
+        != 0)
+        QSKIP("mount refused a tmpfs here");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), { disk }); });
+
+    const QString out = disk + QStringLiteral("/plan.csv");
+    const QByteArray old = "an older table\r\n";
+    {
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    // The rest of the disk taken: the table fits in the buffer, not on the disk.
+    QFile fill(disk + QStringLiteral("/fill"));
+    QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size()) { }
+    fill.close();
+
+    const Result run = orvane({ QStringLiteral("--export-csv"), m_good, out });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("No space left on device"), run.err.constData());
+    QFile kept(out);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void tst_CommandLine::summaryFiguresAreNumbers()
