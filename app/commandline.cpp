@@ -89,11 +89,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         printLine(stderr, message);
 }
 
-CommandLine::Request wrongUse(const QString &problem)
+// The problem's words are kept untranslated until the language is loaded,
+// which happens only once the arguments are known to be a command.
+CommandLine::Request wrongUse(const char *text, const QString &first, const QString &second = QString())
 {
     CommandLine::Request request;
     request.action = CommandLine::Action::WrongUse;
-    request.problem = problem;
+    request.problemText = text;
+    request.problemArguments = QStringList { first };
+    if (!second.isNull())
+        request.problemArguments.append(second);
     return request;
 }
 
@@ -138,7 +143,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
             found = Action::ExportPdf;
         if (found != Action::Window) {
             if (command != Action::Window)
-                return wrongUse(tr("%1 and %2 cannot be used together").arg(commandName, argument));
+                return wrongUse(QT_TR_NOOP("%1 and %2 cannot be used together"), commandName, argument);
             command = found;
             commandName = argument;
             continue;
@@ -147,25 +152,26 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         const QString name = qtOptionName(argument);
         if (isOneOf(name, QtOptionsWithValue)) {
             if (index + 1 >= arguments.size())
-                return wrongUse(tr("%1 needs a value").arg(argument));
+                return wrongUse(QT_TR_NOOP("%1 needs a value"), argument);
             ++index;
         } else if (!isOneOf(name, QtFlags) && !isQtOptionWithEquals(name)) {
-            return wrongUse(tr("unknown option %1").arg(argument));
+            return wrongUse(QT_TR_NOOP("unknown option %1"), argument);
         }
         windowOption = argument;
     }
 
     if (command != Action::Window && !windowOption.isEmpty())
-        return wrongUse(tr("%1 is for the window and cannot be used with %2").arg(windowOption, commandName));
+        return wrongUse(
+            QT_TR_NOOP("%1 is for the window and cannot be used with %2"), windowOption, commandName);
 
     const int needed = command == Action::Window ? 1 : command == Action::Summary ? 1 : 2;
     if (operands.size() > needed)
-        return wrongUse(tr("unexpected argument %1").arg(operands.at(needed)));
+        return wrongUse(QT_TR_NOOP("unexpected argument %1"), operands.at(needed));
     if (command != Action::Window && operands.size() < needed) {
-        const QString missing = operands.isEmpty() ? QStringLiteral("PLAN.orvane")
-            : command == Action::ExportCsv         ? QStringLiteral("OUT.csv")
-                                                   : QStringLiteral("OUT.pdf");
-        return wrongUse(tr("%1 needs %2").arg(commandName, missing));
+        const char *missing = operands.isEmpty() ? QT_TR_NOOP("%1 needs PLAN.orvane")
+            : command == Action::ExportCsv       ? QT_TR_NOOP("%1 needs OUT.csv")
+                                                 : QT_TR_NOOP("%1 needs OUT.pdf");
+        return wrongUse(missing, commandName);
     }
 
     Request request;
@@ -204,6 +210,15 @@ QString CommandLine::usage()
               "\n"
               "The commands need no display. An export never writes over its own plan.\n"
               "Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.");
+}
+
+QString CommandLine::Request::problem() const
+{
+    if (!problemText)
+        return QString();
+    const QString text = CommandLine::tr(problemText);
+    return problemArguments.size() > 1 ? text.arg(problemArguments.at(0), problemArguments.at(1))
+                                       : text.arg(problemArguments.value(0));
 }
 
 QString CommandLine::usageLine(const QString &problem)
@@ -264,7 +279,7 @@ int CommandLine::run(const Request &request, int argc, char **argv)
         printLine(stdout, QStringLiteral("Orvane %1").arg(version()));
         return Success;
     case Action::WrongUse:
-        printLine(stderr, usageLine(request.problem));
+        printLine(stderr, usageLine(request.problem()));
         return Failure;
     case Action::Window:
         Q_ASSERT(false);

@@ -29,8 +29,10 @@ public:
         QString plan;
         // The file an export writes.
         QString output;
-        // For a wrong use: what was wrong, in words.
-        QString problem;
+        // For a wrong use: what was wrong, in the language loaded when asked.
+        const char *problemText = nullptr;
+        QStringList problemArguments;
+        QString problem() const;
     };
 
     // What the arguments (the program's name first) ask for. Qt's own window

@@ -117,7 +117,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 needs %2</source>
+        <source>%1 needs PLAN.orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.pdf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -117,8 +117,16 @@
         <translation>多余的参数 %1</translation>
     </message>
     <message>
-        <source>%1 needs %2</source>
-        <translation>%1 需要 %2</translation>
+        <source>%1 needs PLAN.orvane</source>
+        <translation>%1 需要 方案.orvane</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.csv</source>
+        <translation>%1 需要 输出.csv</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.pdf</source>
+        <translation>%1 需要 输出.pdf</translation>
     </message>
     <message>
         <source>Usage: orvane [PLAN.orvane]
@@ -156,7 +164,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version</source>
-        <translation>orvane：%1。用法：orvane [方案.orvane] | --summary 方案.orvane | --export-csv 方案.orvane 输出.csv | --export-pdf 方案.orvane 输出.pdf | --help | --version</translation>
+        <translation>orvane: %1。用法：orvane [方案.orvane] | --summary 方案.orvane | --export-csv 方案.orvane 输出.csv | --export-pdf 方案.orvane 输出.pdf | --help | --version</translation>
     </message>
     <message>
         <source>this is the plan itself; choose another output file</source>
