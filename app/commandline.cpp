@@ -40,7 +40,7 @@ QString qtOptionName(const QString &argument)
     return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
 }
 
-template<size_t N> bool isOneOf(const QString &name, const char *const (&names)[N])
+template <size_t N> bool isOneOf(const QString &name, const char *const (&names)[N])
 {
     for (const char *candidate : names) {
         if (name == QLatin1String(candidate))
@@ -252,8 +252,8 @@ bool CommandLine::isSameFile(const QString &plan, const QString &output)
     struct stat planStat;
     struct stat outputStat;
     return ::stat(QFile::encodeName(plan).constData(), &planStat) == 0
-        && ::stat(QFile::encodeName(output).constData(), &outputStat) == 0 && planStat.st_dev == outputStat.st_dev
-        && planStat.st_ino == outputStat.st_ino;
+        && ::stat(QFile::encodeName(output).constData(), &outputStat) == 0
+        && planStat.st_dev == outputStat.st_dev && planStat.st_ino == outputStat.st_ino;
 }
 
 int CommandLine::run(const Request &request, int argc, char **argv)

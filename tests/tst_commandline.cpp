@@ -152,21 +152,24 @@ void tst_CommandLine::wrongUseAndAnswers_data()
     QTest::newRow("unknown long option") << QStringList { "--bogus" } << 1 << 0 << 1 << "--bogus";
     QTest::newRow("command with =value") << QStringList { "--summary=x" } << 1 << 0 << 1 << "--summary=x";
     QTest::newRow("unknown short option") << QStringList { "-x" } << 1 << 0 << 1 << "-x";
-    QTest::newRow("unknown option beside a plan") << QStringList { "GOOD", "--bogus" } << 1 << 0 << 1 << "--bogus";
+    QTest::newRow("unknown option beside a plan")
+        << QStringList { "GOOD", "--bogus" } << 1 << 0 << 1 << "--bogus";
     QTest::newRow("summary without a plan") << QStringList { "--summary" } << 1 << 0 << 1 << "PLAN.orvane";
-    QTest::newRow("csv without an output") << QStringList { "--export-csv", "GOOD" } << 1 << 0 << 1 << "OUT.csv";
+    QTest::newRow("csv without an output")
+        << QStringList { "--export-csv", "GOOD" } << 1 << 0 << 1 << "OUT.csv";
     QTest::newRow("pdf without anything") << QStringList { "--export-pdf" } << 1 << 0 << 1 << "PLAN.orvane";
-    QTest::newRow("summary of two plans") << QStringList { "--summary", "GOOD", "GOOD" } << 1 << 0 << 1
-                                          << "unexpected argument";
-    QTest::newRow("two plans for the window") << QStringList { "GOOD", "GOOD" } << 1 << 0 << 1
-                                              << "unexpected argument";
-    QTest::newRow("two commands") << QStringList { "--summary", "--export-csv", "GOOD", "x.csv" } << 1 << 0 << 1
-                                  << "--export-csv";
+    QTest::newRow("summary of two plans")
+        << QStringList { "--summary", "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+    QTest::newRow("two plans for the window")
+        << QStringList { "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+    QTest::newRow("two commands") << QStringList { "--summary", "--export-csv", "GOOD", "x.csv" } << 1 << 0
+                                  << 1 << "--export-csv";
     QTest::newRow("Qt option without its value") << QStringList { "-style" } << 1 << 0 << 1 << "-style";
-    QTest::newRow("window option with a command") << QStringList { "--summary", "GOOD", "-reverse" } << 1 << 0
-                                                  << 1 << "-reverse";
+    QTest::newRow("window option with a command")
+        << QStringList { "--summary", "GOOD", "-reverse" } << 1 << 0 << 1 << "-reverse";
     QTest::newRow("help") << QStringList { "--help" } << 0 << 16 << 0 << "--version";
-    QTest::newRow("help answers whatever else") << QStringList { "--bogus", "-h" } << 0 << 16 << 0 << "--summary";
+    QTest::newRow("help answers whatever else")
+        << QStringList { "--bogus", "-h" } << 0 << 16 << 0 << "--summary";
     QTest::newRow("version") << QStringList { "--version" } << 0 << 1 << 0 << "Orvane v3.0.0.1";
 }
 
@@ -309,8 +312,8 @@ void tst_CommandLine::windowStartTakesQtOptions_data()
     QTest::newRow("no plan") << QStringList {} << QString();
     QTest::newRow("a plan") << QStringList { "a.orvane" } << "a.orvane";
     QTest::newRow("style before the plan") << QStringList { "-style", "fusion", "a.orvane" } << "a.orvane";
-    QTest::newRow("session and platform") << QStringList { "-session", "s1", "--platform", "xcb", "a.orvane" }
-                                          << "a.orvane";
+    QTest::newRow("session and platform")
+        << QStringList { "-session", "s1", "--platform", "xcb", "a.orvane" } << "a.orvane";
     QTest::newRow("style=") << QStringList { "-style=fusion", "-reverse", "a.orvane" } << "a.orvane";
     QTest::newRow("a plan named like an option") << QStringList { "--", "-a.orvane" } << "-a.orvane";
 }

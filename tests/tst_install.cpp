@@ -204,9 +204,9 @@ QStringList tst_Install::sanitizerOptions()
             const QString file = value.mid(equals + 1);
             if (equals <= 0 || !QFileInfo(file).isAbsolute() || !QFileInfo(file).isFile())
                 continue;
-            const QString copy = m_root.filePath(QStringLiteral("sanitizer/%1-%2-%3")
-                                                     .arg(QLatin1String(name), value.left(equals),
-                                                         QFileInfo(file).fileName()));
+            const QString copy = m_root.filePath(
+                QStringLiteral("sanitizer/%1-%2-%3")
+                    .arg(QLatin1String(name), value.left(equals), QFileInfo(file).fileName()));
             QDir().mkpath(QFileInfo(copy).path());
             if (!QFileInfo::exists(copy) && QFile::copy(file, copy))
                 QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOther | QFile::ReadGroup);
@@ -342,8 +342,8 @@ void tst_Install::sanitizerFilesReachTheUser()
         QProcess check;
         if (runningAsRoot())
             check.start(QStringLiteral("setpriv"),
-                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                    QStringLiteral("test"), QStringLiteral("-r"), file });
+                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-r"), file });
         else
             check.start(QStringLiteral("test"), { QStringLiteral("-r"), file });
         QVERIFY(check.waitForFinished(10000));

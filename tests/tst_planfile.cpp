@@ -391,15 +391,27 @@ void tst_PlanFile::csvNumbersAreExact_data()
     QTest::addColumn<QString>("groupMbps");
 
     // 3 x 4751.36 is 14254.079999999998 as a double.
-    QTest::newRow("NTSC rate 4751.36 x 3") << 4751.36 << 3 << "4751.36" << "14254.08" << "14.254";
-    QTest::newRow("0.1 x 3 is 0.3") << 0.1 << 3 << "0.1" << "0.3" << "0.000";
-    QTest::newRow("1536.25 x 4") << 1536.25 << 4 << "1536.25" << "6145" << "6.145";
-    QTest::newRow("half a kbps rounds up") << 2047.5 << 1 << "2047.5" << "2047.5" << "2.048";
-    QTest::newRow("more digits than 'g' 10 keeps") << 1234.56789012 << 1 << "1234.56789012" << "1234.56789012"
+    QTest::newRow("NTSC rate 4751.36 x 3") << 4751.36 << 3 << "4751.36"
+                                           << "14254.08"
+                                           << "14.254";
+    QTest::newRow("0.1 x 3 is 0.3") << 0.1 << 3 << "0.1"
+                                    << "0.3"
+                                    << "0.000";
+    QTest::newRow("1536.25 x 4") << 1536.25 << 4 << "1536.25"
+                                 << "6145"
+                                 << "6.145";
+    QTest::newRow("half a kbps rounds up") << 2047.5 << 1 << "2047.5"
+                                           << "2047.5"
+                                           << "2.048";
+    QTest::newRow("more digits than 'g' 10 keeps") << 1234.56789012 << 1 << "1234.56789012"
+                                                   << "1234.56789012"
                                                    << "1.235";
-    QTest::newRow("largest rate, most channels") << 10000000.0 << 1024 << "10000000" << "10240000000"
+    QTest::newRow("largest rate, most channels") << 10000000.0 << 1024 << "10000000"
+                                                 << "10240000000"
                                                  << "10240000.000";
-    QTest::newRow("a tiny rate") << 0.00001 << 7 << "0.00001" << "0.00007" << "0.000";
+    QTest::newRow("a tiny rate") << 0.00001 << 7 << "0.00001"
+                                 << "0.00007"
+                                 << "0.000";
 }
 
 void tst_PlanFile::csvNumbersAreExact()
@@ -440,9 +452,10 @@ void tst_PlanFile::csvRowsAddUpToTotal_data()
     QTest::addColumn<QVector<int>>("channels");
 
     // Rounded to two decimals, 117.94 + 65.54 made 183.48 against a total of 183.47.
-    QTest::newRow("rows rounded up past the total") << QVector<double> { 3685.46875, 1638.4375 }
-                                                    << QVector<int> { 32, 40 };
-    QTest::newRow("three groups of half a kbps") << QVector<double> { 0.5, 0.5, 0.5 } << QVector<int> { 1, 1, 1 };
+    QTest::newRow("rows rounded up past the total")
+        << QVector<double> { 3685.46875, 1638.4375 } << QVector<int> { 32, 40 };
+    QTest::newRow("three groups of half a kbps")
+        << QVector<double> { 0.5, 0.5, 0.5 } << QVector<int> { 1, 1, 1 };
     QTest::newRow("NTSC rates") << QVector<double> { 4751.36, 1187.84, 2969.6, 593.92 }
                                 << QVector<int> { 3, 7, 11, 13 };
     QTest::newRow("0.1 kbps ten times") << QVector<double>(10, 0.1) << QVector<int>(10, 1);
@@ -489,8 +502,8 @@ void tst_PlanFile::csvShownPageResult_data()
     const SizeResult size = StorageResults::diskSize(8192.0, 7 * 24);
     QTest::newRow("size page") << 1024.0 << 8 << true << 4 << QStringList { "Disk size" }
                                << QStringList { QString(size.size + ' ' + size.unit) };
-    QTest::newRow("size page beyond 50000 TB") << 10000000.0 << 1024 << true << 4 << QStringList { "Disk size" }
-                                               << QStringList { "> 50000 TB" };
+    QTest::newRow("size page beyond 50000 TB")
+        << 10000000.0 << 1024 << true << 4 << QStringList { "Disk size" } << QStringList { "> 50000 TB" };
 }
 
 void tst_PlanFile::csvShownPageResult()
@@ -520,16 +533,26 @@ void tst_PlanFile::csvCellsAreInert_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cell");
 
-    QTest::newRow("formula") << "=1+1" << "'=1+1";
-    QTest::newRow("plus") << "+x" << "'+x";
-    QTest::newRow("minus") << "-x" << "'-x";
-    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
-    QTest::newRow("tab") << "\tx" << "'\tx";
-    QTest::newRow("carriage return") << "\rx" << "'\rx";
-    QTest::newRow("comma") << "a,b" << "a,b";
-    QTest::newRow("quotes") << "\"q\"" << "\"q\"";
-    QTest::newRow("formula after a blank stays as it is") << " =x" << " =x";
-    QTest::newRow("apostrophe first stays as it is") << "'x" << "'x";
+    QTest::newRow("formula") << "=1+1"
+                             << "'=1+1";
+    QTest::newRow("plus") << "+x"
+                          << "'+x";
+    QTest::newRow("minus") << "-x"
+                           << "'-x";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    QTest::newRow("comma") << "a,b"
+                           << "a,b";
+    QTest::newRow("quotes") << "\"q\""
+                            << "\"q\"";
+    QTest::newRow("formula after a blank stays as it is") << " =x"
+                                                          << " =x";
+    QTest::newRow("apostrophe first stays as it is") << "'x"
+                                                     << "'x";
 }
 
 void tst_PlanFile::csvCellsAreInert()
@@ -548,8 +571,8 @@ void tst_PlanFile::csvCellsAreInert()
     QCOMPARE(rows.size(), 7);
     const QStringList row = rows.at(1);
     QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
-    for (int column : { PlanCsv::Name, PlanCsv::Type, PlanCsv::Resolution, PlanCsv::FrameRate, PlanCsv::Encoding,
-             PlanCsv::Scene })
+    for (int column : { PlanCsv::Name, PlanCsv::Type, PlanCsv::Resolution, PlanCsv::FrameRate,
+             PlanCsv::Encoding, PlanCsv::Scene })
         QCOMPARE(row.at(column), cell);
     // The figures are numbers, written bare.
     QCOMPARE(row.at(PlanCsv::Number), QStringLiteral("1"));
