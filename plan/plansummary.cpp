@@ -14,9 +14,15 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     timePage.insert(QLatin1String("unit"),
         inputs.shownDiskUnit() == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
     timePage.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
-    timePage.insert(QLatin1String("days"), time.day);
-    timePage.insert(QLatin1String("weeks"), time.week);
-    timePage.insert(QLatin1String("months"), time.month);
+    // Beyond what the window shows it shows "> 3650" and so on: the figures
+    // are then those limits, marked out of range.
+    timePage.insert(
+        QLatin1String("days"), time.outOfRange ? StorageResults::DayDisplayLimit : time.day.toInt());
+    timePage.insert(
+        QLatin1String("weeks"), time.outOfRange ? StorageResults::DayDisplayLimit / 7 : time.week.toInt());
+    timePage.insert(
+        QLatin1String("months"), time.outOfRange ? StorageResults::DayDisplayLimit / 30 : time.month.toInt());
+    timePage.insert(QLatin1String("outOfRange"), time.outOfRange);
     timePage.insert(QLatin1String("exactDays"), time.exactDays);
 
     const SizeResult size = inputs.sizeResult(totalKbps);
@@ -27,8 +33,10 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
                                                                   : "MONTH";
     sizePage.insert(QLatin1String("unit"), QLatin1String(unit));
     sizePage.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
-    sizePage.insert(QLatin1String("value"), size.size);
-    sizePage.insert(QLatin1String("valueUnit"), size.unit);
+    sizePage.insert(
+        QLatin1String("value"), size.outOfRange ? StorageResults::TerabyteDisplayLimit : size.size.toInt());
+    sizePage.insert(QLatin1String("valueUnit"), size.outOfRange ? QStringLiteral("TB") : size.unit);
+    sizePage.insert(QLatin1String("outOfRange"), size.outOfRange);
     sizePage.insert(QLatin1String("exactGB"), size.exactGB);
 
     QJsonObject result;

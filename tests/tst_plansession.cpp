@@ -199,13 +199,13 @@ void tst_PlanSession::summaryMatchesWindow()
 
     const TimeResult time = window.calculator->timeResult();
     const QJsonObject timePage = summary.value("time").toObject();
-    QCOMPARE(timePage.value("days").toString(), time.day);
-    QCOMPARE(timePage.value("weeks").toString(), time.week);
-    QCOMPARE(timePage.value("months").toString(), time.month);
+    QCOMPARE(timePage.value("days").toInt(), time.day.toInt());
+    QCOMPARE(timePage.value("weeks").toInt(), time.week.toInt());
+    QCOMPARE(timePage.value("months").toInt(), time.month.toInt());
     QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
     const SizeResult size = window.calculator->sizeResult();
     const QJsonObject sizePage = summary.value("size").toObject();
-    QCOMPARE(sizePage.value("value").toString(), size.size);
+    QCOMPARE(sizePage.value("value").toInt(), size.size.toInt());
     QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
 }

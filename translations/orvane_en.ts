@@ -97,19 +97,62 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for the window and cannot be used with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs PLAN.orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: orvane [PLAN.orvane]
        orvane --summary PLAN.orvane
        orvane --export-csv PLAN.orvane OUT.csv
        orvane --export-pdf PLAN.orvane OUT.pdf
+       orvane --help | --version
 
   PLAN.orvane        open the plan in the window (a running Orvane takes it over)
   --summary          print the plan&apos;s totals and storage figures as JSON
   --export-csv       write the groups table as CSV
   --export-pdf       write the plan report as PDF
   --help             show this text
+  --version          show the version
+  --                 end of options: a plan name after it may start with &quot;-&quot;
 
-The commands need no display. Exit status: 0 done, 1 wrong use or output not written,
-2 the plan cannot be read.</source>
+The commands need no display. An export never writes over its own plan.
+Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is the plan itself; choose another output file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -614,6 +657,89 @@ Save them first?</source>
     </message>
     <message>
         <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanCsv</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kbps per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk size</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
