@@ -1,5 +1,7 @@
 #include "plan/plancsv.h"
 
+#include "plan/planmodel.h"
+
 #include "plan/storageresults.h"
 
 #include <QLocale>
@@ -232,11 +234,11 @@ QByteArray PlanCsv::write(const PlanDocument &document)
 
     // The result of the page the plan shows, for this total, as the window
     // shows it ("> 3650" where the figure is beyond what it shows).
-    const double totalKbps = document.totalKbps();
-    const PlanInputs &inputs = document.inputs;
+    const PlanModel model(document);
+    const PlanInputs &inputs = model.inputs();
     text += labelledLine(tr("Total kbps"), figures.totalKbps);
     if (inputs.shownPage == PlanInputs::Page::Time) {
-        const TimeResult time = inputs.timeResult(totalKbps);
+        const TimeResult time = model.timeResult();
         const auto figure = [&time](const QString &shown, int limit) {
             return time.outOfRange ? QStringLiteral("> %1").arg(limit) : shown;
         };
@@ -244,7 +246,7 @@ QByteArray PlanCsv::write(const PlanDocument &document)
         text += labelledLine(tr("Weeks"), figure(time.week, StorageResults::DayDisplayLimit / 7));
         text += labelledLine(tr("Months"), figure(time.month, StorageResults::DayDisplayLimit / 30));
     } else {
-        const SizeResult size = inputs.sizeResult(totalKbps);
+        const SizeResult size = model.sizeResult();
         if (size.outOfRange)
             text += labelledLine(tr("Disk size"),
                 QStringLiteral("> %1").arg(StorageResults::TerabyteDisplayLimit), QStringLiteral("TB"));

@@ -1,13 +1,16 @@
 #include "plan/plansummary.h"
 
+#include "plan/planmodel.h"
+
 #include <QJsonDocument>
 
 QJsonObject PlanSummary::summary(const PlanDocument &document)
 {
-    const double totalKbps = document.totalKbps();
-    const PlanInputs &inputs = document.inputs;
+    const PlanModel model(document);
+    const double totalKbps = model.totalKbps();
+    const PlanInputs &inputs = model.inputs();
 
-    const TimeResult time = inputs.timeResult(totalKbps);
+    const TimeResult time = model.timeResult();
     QJsonObject timePage;
     // The disk the figures are for: the array's capacity while it is on.
     timePage.insert(QLatin1String("diskSize"), inputs.shownDiskSize());
@@ -25,7 +28,7 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     timePage.insert(QLatin1String("outOfRange"), time.outOfRange);
     timePage.insert(QLatin1String("exactDays"), time.exactDays);
 
-    const SizeResult size = inputs.sizeResult(totalKbps);
+    const SizeResult size = model.sizeResult();
     QJsonObject sizePage;
     sizePage.insert(QLatin1String("retention"), inputs.retention);
     const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
