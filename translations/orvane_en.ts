@@ -659,6 +659,30 @@ Save them first?</source>
         <source>Export CSV…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanCsv</name>
@@ -744,6 +768,37 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>PlanDetailsDialog</name>
+    <message>
+        <source>Plan Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanFile</name>
     <message>
         <source>The file is not a plan: it is not valid JSON (%1 at byte %2).</source>
@@ -783,6 +838,53 @@ Save them first?</source>
     </message>
     <message>
         <source>The plan cannot be kept as it is. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanHistory</name>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -854,6 +956,14 @@ Save them first?</source>
     </message>
     <message>
         <source>shownPage must be time or size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details must be an object of texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details: %1 must be a text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1023,6 +1133,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 is no longer there and has been removed from the list.
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

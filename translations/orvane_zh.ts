@@ -676,6 +676,30 @@ Save them first?</source>
         <source>Export CSV…</source>
         <translation>导出 CSV…</translation>
     </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>最近的方案</translation>
+    </message>
+    <message>
+        <source>Plan Details…</source>
+        <translation>方案信息…</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
 </context>
 <context>
     <name>PlanCsv</name>
@@ -761,6 +785,37 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>PlanDetailsDialog</name>
+    <message>
+        <source>Plan Details</source>
+        <translation>方案信息</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>现场：</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>安装人员：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>PlanFile</name>
     <message>
         <source>The file is not a plan: it is not valid JSON (%1 at byte %2).</source>
@@ -801,6 +856,53 @@ Save them first?</source>
     <message>
         <source>The plan cannot be kept as it is. %1</source>
         <translation>方案无法按现状保存。%1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanHistory</name>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation>添加“%1”</translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation>编辑“%1”</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>删除“%1”</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation>切换到 PAL</translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation>切换到 NTSC</translation>
+    </message>
+    <message>
+        <source>Drive Array</source>
+        <translation>磁盘阵列</translation>
+    </message>
+    <message>
+        <source>Calculate Time</source>
+        <translation>计算时间</translation>
+    </message>
+    <message>
+        <source>Calculate Size</source>
+        <translation>计算容量</translation>
+    </message>
+    <message>
+        <source>Calculator Inputs</source>
+        <translation>计算输入</translation>
+    </message>
+    <message>
+        <source>Plan Details</source>
+        <translation>方案信息</translation>
     </message>
 </context>
 <context>
@@ -872,6 +974,14 @@ Save them first?</source>
     <message>
         <source>shownPage must be time or size.</source>
         <translation>shownPage 必须是 time 或 size。</translation>
+    </message>
+    <message>
+        <source>details must be an object of texts.</source>
+        <translation>details 必须是由文本组成的对象。</translation>
+    </message>
+    <message>
+        <source>details: %1 must be a text.</source>
+        <translation>details：%1 必须是文本。</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1154,16 @@ Save them first?</source>
     <message>
         <source>Hint</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>The plan %1 is no longer there and has been removed from the list.
+%2</source>
+        <translation>方案 %1 已不存在，已从列表中移除。
+%2</translation>
     </message>
 </context>
 <context>
