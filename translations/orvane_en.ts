@@ -324,6 +324,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <source>Cancel Editing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Edit Group</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>

@@ -336,6 +336,10 @@ The commands need no display. Exit status: 0 done, 1 wrong use or output not wri
         <source>Cancel Editing</source>
         <translation>取消编辑</translation>
     </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>编辑设备组</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
