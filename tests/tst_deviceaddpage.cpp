@@ -265,7 +265,7 @@ void tst_DeviceAddPage::frameStandard_data()
         << "Fixted Rate : 100 kbps" << QStringList { "total 200" };
     QTest::newRow("PAL: IPC at 30 with a typed rate keeps it")
         << group(ipc, 2, 333.7, 1, "30") << 0 << "25" << 333.7 << "Frame Rate : 25"
-        << "Fixted Rate : 333 kbps" << QStringList { "total 667.4" };
+        << "Fixted Rate : 333.7 kbps" << QStringList { "total 667.4" };
     QTest::newRow("PAL: each group's own encoding")
         << group(ipc, 2, 60, 1, "30", "H.265") << 0 << "25" << 50.0 << "Frame Rate : 25"
         << "Fixted Rate : 50 kbps" << QStringList { "total 100" };
