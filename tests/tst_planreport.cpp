@@ -109,6 +109,7 @@ QByteArray commandLinePdf(const QString &planFile, const QString &pdfFile)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("QT_FONT_DPI"));
     orvane.setProcessEnvironment(environment);
     orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), { QStringLiteral("--export-pdf"), planFile, pdfFile });
     if (!orvane.waitForFinished(60000) || orvane.exitCode() != 0)
@@ -192,12 +193,12 @@ void tst_PlanReport::samePagesInWindowAndPdf_data()
     QTest::addColumn<int>("groups");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("3 groups, English") << 3 << "en";
-    QTest::newRow("14 groups, near the end of the first page") << 14 << "en";
-    QTest::newRow("17 groups") << 17 << "en";
-    QTest::newRow("20 groups") << 20 << "en";
+    QTest::newRow("3 groups") << 3 << "en";
+    QTest::newRow("5 groups") << 5 << "en";
+    QTest::newRow("6 groups") << 6 << "en";
+    QTest::newRow("33 groups") << 33 << "en";
     QTest::newRow("80 groups, several pages") << 80 << "en";
-    QTest::newRow("17 groups, Chinese") << 17 << "zh";
+    QTest::newRow("6 groups, Chinese") << 6 << "zh";
 }
 
 void tst_PlanReport::samePagesInWindowAndPdf()
@@ -438,5 +439,14 @@ void tst_PlanReport::pdfNeedsNoTemporaryFolder()
     QCOMPARE(entries(temporary.folder), before);
 }
 
-QTEST_MAIN(tst_PlanReport)
+int main(int argc, char **argv)
+{
+    // The window on a screen of another density than the command line's
+    // (fonts at 125 %): the report's pages must not follow the screen.
+    qputenv("QT_FONT_DPI", "120");
+    QApplication app(argc, argv);
+    tst_PlanReport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_planreport.moc"
