@@ -136,5 +136,6 @@ void SizeDisplayPage::displaySizeResult(const SizeResult &result)
     if (gb < StorageResults::GigabyteDisplayLimit)
         m_labelExactSize->setText(tr("%1 GB").arg(gbText));
     else
-        m_labelExactSize->setText(tr("%1 GB (%2 TB)").arg(gbText, StorageResults::exactText(gb / 1000.0, locale)));
+        m_labelExactSize->setText(
+            tr("%1 GB (%2 TB)").arg(gbText, StorageResults::exactText(gb / 1000.0, locale)));
 }

@@ -111,7 +111,8 @@ QByteArray commandLinePdf(const QString &planFile, const QString &pdfFile)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QT_FONT_DPI"));
     orvane.setProcessEnvironment(environment);
-    orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), { QStringLiteral("--export-pdf"), planFile, pdfFile });
+    orvane.start(
+        QStringLiteral(ORVANE_STAGE_DIR "/orvane"), { QStringLiteral("--export-pdf"), planFile, pdfFile });
     if (!orvane.waitForFinished(60000) || orvane.exitCode() != 0)
         return QByteArray();
     QFile file(pdfFile);
@@ -120,7 +121,8 @@ QByteArray commandLinePdf(const QString &planFile, const QString &pdfFile)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A tmpfs of the given size over the folder, unmounted when the test ends.
@@ -244,8 +246,9 @@ void tst_PlanReport::wordsNotKeys_data()
     QTest::newRow("English, 30 days, size page shown")
         << "en" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
         << QStringList { "Retention: 30 days,", "Shown page: Calculate Size", "Disk capacity needed:" };
-    QTest::newRow("English, 2 months") << "en" << 2 << int(RetentionUnit::Month) << int(PlanInputs::Page::Time)
-                                       << QStringList { "Retention: 2 months," };
+    QTest::newRow("English, 2 months")
+        << "en" << 2 << int(RetentionUnit::Month) << int(PlanInputs::Page::Time)
+        << QStringList { "Retention: 2 months," };
     QTest::newRow("Chinese, 1 week, time page shown")
         << "zh" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
         << QStringList { QString::fromUtf8("定码率"), QString::fromUtf8("变码率"),
@@ -272,9 +275,11 @@ void tst_PlanReport::wordsNotKeys()
     const QString text = plainText(document);
     for (const QString &word : words)
         QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" missing in:\n") + text));
-    const QRegularExpression keys(QStringLiteral("\\bfixed\\b|\\bvariable\\b|\\bDAY\\b|\\bWEEK\\b|\\bMONTH\\b|"
-                                                 "\\b1 (day|week|month)s\\b|Shown:|\\(s\\)"));
-    QVERIFY2(!keys.match(text).hasMatch(), qPrintable(keys.match(text).captured() + QStringLiteral(" in:\n") + text));
+    const QRegularExpression keys(
+        QStringLiteral("\\bfixed\\b|\\bvariable\\b|\\bDAY\\b|\\bWEEK\\b|\\bMONTH\\b|"
+                       "\\b1 (day|week|month)s\\b|Shown:|\\(s\\)"));
+    QVERIFY2(!keys.match(text).hasMatch(),
+        qPrintable(keys.match(text).captured() + QStringLiteral(" in:\n") + text));
     // The date as the language writes it.
     const QString date = MovraGUIToolkit::GuiLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     QVERIFY2(text.contains(date), qPrintable(date));
@@ -286,7 +291,8 @@ void tst_PlanReport::sceneColumnOnlyForSceneGroups_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<bool>("sceneHeading");
 
-    QTest::newRow("fixed-rate groups only: no scene column") << false << int(PlanTable::ColumnCount) - 1 << false;
+    QTest::newRow("fixed-rate groups only: no scene column")
+        << false << int(PlanTable::ColumnCount) - 1 << false;
     QTest::newRow("a scene group among them: the column") << true << int(PlanTable::ColumnCount) << true;
 }
 
@@ -355,7 +361,8 @@ void tst_PlanReport::planTextsPrintAsTyped()
     QTextDocument text;
     text.setHtml(PlanReport::html(document, QStringLiteral("/plans/<i>x<i>.orvane")));
     const QString plain = text.toPlainText();
-    for (const QString &typed : { name, customer, notes, QStringLiteral("Pier 4"), QStringLiteral("<i>x<i>") })
+    for (const QString &typed :
+        { name, customer, notes, QStringLiteral("Pier 4"), QStringLiteral("<i>x<i>") })
         QVERIFY2(plain.contains(typed), qPrintable(typed + QStringLiteral(" not as typed in:\n") + plain));
     QVERIFY(plain.contains(QStringLiteral("Customer:")));
     QVERIFY(!plain.contains(QStringLiteral("Installer:")));
@@ -369,9 +376,12 @@ void tst_PlanReport::pdfFailureLeavesOldFile_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("full disk") << "full" << "No space left on device";
-    QTest::newRow("read-only folder") << "readonly" << "";
-    QTest::newRow("missing folder") << "missing" << "";
+    QTest::newRow("full disk") << "full"
+                               << "No space left on device";
+    QTest::newRow("read-only folder") << "readonly"
+                                      << "";
+    QTest::newRow("missing folder") << "missing"
+                                    << "";
 }
 
 void tst_PlanReport::pdfFailureLeavesOldFile()
@@ -396,7 +406,9 @@ void tst_PlanReport::pdfFailureLeavesOldFile()
         if (failure == QLatin1String("full"))
             disk.fill();
         else
-            QCOMPARE(QProcess::execute(QStringLiteral("mount"), { QStringLiteral("-o"), QStringLiteral("remount,ro"), folder }), 0);
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                         { QStringLiteral("-o"), QStringLiteral("remount,ro"), folder }),
+                0);
     }
     const QStringList entriesBefore = entries(folder);
     const QString target = QDir(folder).filePath(QStringLiteral("report.pdf"));

@@ -235,17 +235,14 @@ void tst_ResultPages::timeResult_data()
         << beyondMarkup("12pt", "36pt", "121") << "4,629.6 days (111,111.1 hours)";
     QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << day("10") << weeks("1")
                                        << weeks("0") << "10.45 days (251 hours)";
-    QTest::newRow("1.96 days under a big 1 is not rounded up to 2")
-        << timeOf("1", "0", "0", 1.9649, 47.1576) << day("1") << weeks("0") << weeks("0")
-        << "1.96 days (47.15 hours)";
-    QTest::newRow("1.96 days held just under its decimal keeps it")
-        << timeOf("1", "0", "0", 0.98 * 2, 47.04) << day("1") << weeks("0") << weeks("0")
-        << "1.96 days (47.04 hours)";
-    QTest::newRow("half a day: no trailing zero") << timeOf("0", "0", "0", 0.5, 12.0) << day("0")
-                                                 << weeks("0") << weeks("0") << "0.5 days (12 hours)";
-    QTest::newRow("just under a day stays under it")
-        << timeOf("0", "0", "0", 0.99999, 23.99976) << day("0") << weeks("0") << weeks("0")
-        << "0.99 days (23.99 hours)";
+    QTest::newRow("1.96 days under a big 1 is not rounded up to 2") << timeOf("1", "0", "0", 1.9649,
+        47.1576) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.15 hours)";
+    QTest::newRow("1.96 days held just under its decimal keeps it") << timeOf("1", "0", "0", 0.98 * 2,
+        47.04) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.04 hours)";
+    QTest::newRow("half a day: no trailing zero")
+        << timeOf("0", "0", "0", 0.5, 12.0) << day("0") << weeks("0") << weeks("0") << "0.5 days (12 hours)";
+    QTest::newRow("just under a day stays under it") << timeOf("0", "0", "0", 0.99999, 23.99976) << day("0")
+                                                     << weeks("0") << weeks("0") << "0.99 days (23.99 hours)";
     QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417,
         3.4) << day("0") << weeks("0") << weeks("0") << "0.14 days (3.4 hours)";
     QTest::newRow("the largest figures shown, exactly")
@@ -299,16 +296,15 @@ void tst_ResultPages::sizeResult_data()
     tens.unit = QStringLiteral("TB");
     tens.exactGB = 61054.9987;
     QTest::newRow("61,055 GB: tens of TB, two decimals") << tens << "62"
-                                                          << "TB"
-                                                          << "61,054.99 GB (61.05 TB)";
+                                                         << "TB"
+                                                         << "61,054.99 GB (61.05 TB)";
     SizeResult hundreds;
     hundreds.size = QStringLiteral("148");
     hundreds.unit = QStringLiteral("TB");
     hundreds.exactGB = 147172.5;
-    QTest::newRow("147,173 GB: hundreds of TB, the same two decimals")
-        << hundreds << "148"
-        << "TB"
-        << "147,172.5 GB (147.17 TB)";
+    QTest::newRow("147,173 GB: hundreds of TB, the same two decimals") << hundreds << "148"
+                                                                       << "TB"
+                                                                       << "147,172.5 GB (147.17 TB)";
     SizeResult small;
     small.size = QStringLiteral("1");
     small.exactGB = 0.35;
@@ -349,13 +345,13 @@ void tst_ResultPages::exactLineInEachLanguage_data()
     QTest::addColumn<QString>("exact");
 
     QTest::newRow("English, 1.96 days") << "en" << true << 1.9649 << 47.1576 << "1.96 days (47.15 hours)";
-    QTest::newRow("Chinese, 1.96 days") << "zh" << true << 1.9649 << 47.1576
-                                        << QString::fromUtf8("1.96 天（47.15 小时）");
+    QTest::newRow("Chinese, 1.96 days")
+        << "zh" << true << 1.9649 << 47.1576 << QString::fromUtf8("1.96 天（47.15 小时）");
     QTest::newRow("English, 147,173 GB") << "en" << false << 147172.5 << 0.0 << "147,172.5 GB (147.17 TB)";
     QTest::newRow("Chinese, 147,173 GB")
         << "zh" << false << 147172.5 << 0.0 << QString::fromUtf8("147,172.5 GB（147.17 TB）");
-    QTest::newRow("Chinese, 0.5 days") << "zh" << true << 0.5 << 12.0
-                                       << QString::fromUtf8("0.5 天（12 小时）");
+    QTest::newRow("Chinese, 0.5 days")
+        << "zh" << true << 0.5 << 12.0 << QString::fromUtf8("0.5 天（12 小时）");
     // The locale decides the separators, not a fixed pattern.
     QTest::newRow("German separators, 1025 GB") << "de" << false << 1025.0 << 0.0 << "1.025 GB (1,02 TB)";
     QTest::newRow("German separators, 4,629.6 days")
@@ -372,13 +368,14 @@ void tst_ResultPages::exactLineInEachLanguage()
 
     QTranslator chinese;
     if (language == QLatin1String("zh")) {
-        QVERIFY(chinese.load(QStringLiteral("orvane_zh.qm"), QLatin1String(ORVANE_STAGE_DIR "/translations")));
+        QVERIFY(
+            chinese.load(QStringLiteral("orvane_zh.qm"), QLatin1String(ORVANE_STAGE_DIR "/translations")));
         QCoreApplication::installTranslator(&chinese);
     }
     const QLocale before = MovraGUIToolkit::GuiLocale();
     MovraGUIToolkit::InitGuiLocale(language == QLatin1String("zh") ? QLocale(QLocale::Chinese, QLocale::China)
-            : language == QLatin1String("de")                     ? QLocale(QLocale::German, QLocale::Germany)
-                                                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+            : language == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
     QString shown;
     if (timePage) {
         DataDisplayPage page;
