@@ -4,6 +4,7 @@
 #include "virad/basedialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -19,6 +20,11 @@ void showProblem(QWidget *parent, const QString &text)
     hint.setBottomVisible(false);
     hint.setObjectName(QStringLiteral("APP_WARNINGDLG"));
     hint.setDefaultText(text);
+    // The file's name is shown as typed, never as markup.
+    if (auto *label = hint.findChild<QLabel *>(QStringLiteral("m_labelNULL"))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
     hint.exec();
 }
 

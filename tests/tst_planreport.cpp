@@ -5,11 +5,14 @@
 
 #include "tests/modaldialogs.h"
 #include "toolkit/core/guienvironment.h"
+#include "virad/basedialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -41,6 +44,8 @@ private slots:
     void pdfFailureLeavesOldFile_data();
     void pdfFailureLeavesOldFile();
     void pdfNeedsNoTemporaryFolder();
+    void pdfFromThePreview_data();
+    void pdfFromThePreview();
 
 private:
     void setLanguage(const QString &language);
@@ -449,6 +454,62 @@ void tst_PlanReport::pdfNeedsNoTemporaryFolder()
     QVERIFY(bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF"));
     QVERIFY(pdfPages(bytes) > 1);
     QCOMPARE(entries(temporary.folder), before);
+}
+
+void tst_PlanReport::pdfFromThePreview_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("into a folder that exists") << "" << true;
+    QTest::newRow("into a folder that does not: a message, no file") << "no/such/<b>folder</b>" << false;
+}
+
+// The preview's own "Export to PDF" takes the checked road: the same pages
+// as the command line's, or a message naming the file as typed.
+void tst_PlanReport::pdfFromThePreview()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, written);
+
+    QTemporaryDir root;
+    const QString target = QDir(root.filePath(folder)).filePath(QStringLiteral("report.pdf"));
+    const PlanDocument document = plan(33, true);
+    QString message;
+    onModal<QPrintPreviewDialog>([&target, &message](QPrintPreviewDialog *dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(target);
+        // The message is a child of the preview.
+        auto *watch = new QTimer(dialog);
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, watch, &message]() {
+            auto *hint = dialog->findChild<virad::BaseDialog *>();
+            if (!hint || !hint->isVisible())
+                return;
+            watch->stop();
+            if (auto *label = hint->findChild<QLabel *>(QStringLiteral("m_labelNULL"))) {
+                message = label->text();
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+            hint->reject();
+        });
+        watch->start(10);
+        if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+            preview->print();
+        dialog->reject();
+    });
+    PlanReportPreview::show(nullptr, document, QString());
+
+    QCOMPARE(QFile::exists(target), written);
+    if (!written) {
+        QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+        QCOMPARE(entries(root.path()), QStringList());
+        return;
+    }
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QFile pdf(target);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QString error;
+    QCOMPARE(pdfPages(pdf.readAll()), pdfPages(PlanReport::pdf(document, QString(), &error)));
 }
 
 int main(int argc, char **argv)
