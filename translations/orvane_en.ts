@@ -1010,34 +1010,6 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Disk size %1 %2, recording %3 h a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shown: %1 days, %2 weeks, %3 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exact: %1 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retention %1 %2, recording %3 h a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shown: %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exact: %1 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Assumptions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1080,6 +1052,103 @@ Save them first?</source>
     <message>
         <source>Drive array</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>Installer:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Shown page: %1</source>
+        <translation>Shown page: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Disk size: %1 %2, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>Disk size: %1 %2, recording %n hour a day</numerusform>
+            <numerusform>Disk size: %1 %2, recording %n hours a day</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video can be saved: more than %1</source>
+        <translation>Video can be saved: more than %1</translation>
+    </message>
+    <message>
+        <source>Video can be saved: %1, %2, %3</source>
+        <translation>Video can be saved: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 days (%2 hours)</source>
+        <translation>Exact value: %1 days (%2 hours)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retention: %1, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>Retention: %1, recording %n hour a day</numerusform>
+            <numerusform>Retention: %1, recording %n hours a day</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: more than %1 TB</source>
+        <translation>Disk capacity needed: more than %1 TB</translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: %1 %2</source>
+        <translation>Disk capacity needed: %1 %2</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB</source>
+        <translation>Exact value: %1 GB</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB (%2 TB)</source>
+        <translation>Exact value: %1 GB (%2 TB)</translation>
+    </message>
+    <message>
+        <source>Exact values are cut to two decimals, never rounded up.</source>
+        <translation>Exact values are cut to two decimals, never rounded up.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.
+%2</source>
+        <translation>The report could not be written to %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1196,16 +1265,16 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>variable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>Fixed Rate</translation>
+    </message>
+    <message>
+        <source>Variable Rate</source>
+        <translation>Variable Rate</translation>
     </message>
 </context>
 <context>

@@ -1027,34 +1027,6 @@ Save them first?</source>
         <translation>存储</translation>
     </message>
     <message>
-        <source>Disk size %1 %2, recording %3 h a day</source>
-        <translation>磁盘容量 %1 %2，每天录像 %3 小时</translation>
-    </message>
-    <message>
-        <source>Shown: %1 days, %2 weeks, %3 months</source>
-        <translation>显示：%1 天，%2 周，%3 月</translation>
-    </message>
-    <message>
-        <source>Exact: %1 days</source>
-        <translation>精确值：%1 天</translation>
-    </message>
-    <message>
-        <source>Retention %1 %2, recording %3 h a day</source>
-        <translation>保存时间 %1 %2，每天录像 %3 小时</translation>
-    </message>
-    <message>
-        <source>Shown: %1 %2</source>
-        <translation>显示：%1 %2</translation>
-    </message>
-    <message>
-        <source>Exact: %1 GB</source>
-        <translation>精确值：%1 GB</translation>
-    </message>
-    <message>
-        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
-        <translation>超出窗口显示范围的数值显示为 0；以精确值为准。</translation>
-    </message>
-    <message>
         <source>Assumptions</source>
         <translation>计算假设</translation>
     </message>
@@ -1097,6 +1069,98 @@ Save them first?</source>
     <message>
         <source>Drive array</source>
         <translation>磁盘阵列</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>地点：</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>安装方：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Shown page: %1</source>
+        <translation>显示页面：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Disk size: %1 %2, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>磁盘容量：%1 %2，每天录像 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video can be saved: more than %1</source>
+        <translation>可保存录像：超过 %1</translation>
+    </message>
+    <message>
+        <source>Video can be saved: %1, %2, %3</source>
+        <translation>可保存录像：%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 days (%2 hours)</source>
+        <translation>精确值：%1 天（%2 小时）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retention: %1, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>保存时间：%1，每天录像 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: more than %1 TB</source>
+        <translation>所需磁盘容量：超过 %1 TB</translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: %1 %2</source>
+        <translation>所需磁盘容量：%1 %2</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB</source>
+        <translation>精确值：%1 GB</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB (%2 TB)</source>
+        <translation>精确值：%1 GB（%2 TB）</translation>
+    </message>
+    <message>
+        <source>Exact values are cut to two decimals, never rounded up.</source>
+        <translation>精确值截取到两位小数，不向上取整。</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.
+%2</source>
+        <translation>无法将报告写入 %1。
+%2</translation>
     </message>
 </context>
 <context>
@@ -1217,16 +1281,16 @@ Save them first?</source>
         <translation>本组 Mbps</translation>
     </message>
     <message>
-        <source>variable</source>
-        <translation>变码率</translation>
+        <source>Total</source>
+        <translation>合计</translation>
     </message>
     <message>
-        <source>fixed</source>
+        <source>Fixed Rate</source>
         <translation>定码率</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>合计</translation>
+        <source>Variable Rate</source>
+        <translation>变码率</translation>
     </message>
 </context>
 <context>
