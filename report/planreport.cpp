@@ -1,5 +1,7 @@
 #include "report/planreport.h"
 
+#include "plan/planmodel.h"
+
 #include "plan/plansummary.h"
 #include "plan/plantable.h"
 #include "toolkit/core/guienvironment.h"
@@ -265,8 +267,10 @@ QFont reportFont()
 QString summaryHtml(const PlanDocument &document, const QString &planPath)
 {
     const QLocale locale = MovraGUIToolkit::GuiLocale();
-    const PlanInputs &inputs = document.inputs;
-    const double totalKbps = document.totalKbps();
+    // The figures the window shows come from its plan model; so do these.
+    const PlanModel model(document);
+    const PlanInputs &inputs = model.inputs();
+    const double totalKbps = model.totalKbps();
     const QString name
         = planPath.isEmpty() ? PlanReport::tr("Untitled plan") : QFileInfo(planPath).completeBaseName();
 
@@ -285,9 +289,9 @@ QString summaryHtml(const PlanDocument &document, const QString &planPath)
         PlanReport::tr("Total bitrate: %1 kbps = %2 Mbps")
             .arg(QString::number(totalKbps, 'g', 12), PlanSummary::mbpsText(totalKbps)) });
 
-    const SizeResult size = inputs.sizeResult(totalKbps);
+    const SizeResult size = model.sizeResult();
     text += heading("h3", PlanReport::tr("Storage"));
-    text += timeBlock(inputs, inputs.timeResult(totalKbps), locale);
+    text += timeBlock(inputs, model.timeResult(), locale);
     text += sizeBlock(inputs, size, locale);
     if (inputs.driveArray.isEnabled())
         text += driveArrayBlock(inputs.driveArray, size.exactGB);
