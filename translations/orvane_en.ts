@@ -76,6 +76,37 @@
     </message>
 </context>
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
@@ -652,11 +683,23 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 is too large to be a plan.</source>
+        <source>The plan cannot be kept as it is. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The plan cannot be kept as it is. %1</source>
+        <source>groups: a plan holds at most %1 groups; this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a plan: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan: a plan file holds at most %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan is too large to be kept: a plan file holds at most %1 MB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,6 +771,22 @@ Save them first?</source>
     </message>
     <message>
         <source>shownPage must be time or size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details must be an object of texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details: %1 must be a text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
