@@ -3,7 +3,7 @@
 // other than a regular file at the path (fifo, device, folder, socket,
 // oversize); those must be refused at once with a reason. A plan that reads
 // must keep the reader's limits, write and read back to the same plan, and
-// save to a file that loads again.
+// load again from the file it writes.
 
 #include "fuzz/fuzzfolder.h"
 #include "plan/planfile.h"
@@ -143,12 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(samePlan(reread.document, read.document), "a plan written and read again is the same plan");
     fuzzCheck(PlanFile::write(reread.document) == written, "a plan read back writes the same bytes");
 
-    QString error;
-    const bool saved = PlanFile::save(again, read.document, &error);
-    fuzzCheck(saved || !error.isEmpty(), "a failed save says why");
-    if (saved) {
-        const PlanReadResult loaded = PlanFile::load(again);
-        fuzzCheck(loaded.ok && samePlan(loaded.document, read.document), "a saved plan loads as it was");
-    }
+    // What is written loads again through the file path. (Written here
+    // rather than saved: a save syncs to disk, which would cost more than
+    // all the rest.)
+    fuzzCheck(written.size() <= PlanFile::SizeLimit, "a plan that reads writes within the size limit");
+    folder.write(QStringLiteral("saved.orvane"), written);
+    const PlanReadResult loaded = PlanFile::load(again);
+    fuzzCheck(loaded.ok && samePlan(loaded.document, read.document), "a written plan loads as it was");
     return 0;
 }
