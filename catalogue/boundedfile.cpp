@@ -105,8 +105,13 @@ BoundedFile::Result BoundedFile::read(const QString &path, qint64 limit, QByteAr
 #endif
     if (!data)
         return Result::Ok;
-    // One byte past the limit tells a file that grew since it was checked.
-    *data = file.read(limit + 1);
+    // Sized to the file: a read of `limit` bytes would set that much memory
+    // aside for every small file. A file that grew since it was checked is
+    // read on, one byte past the limit at most, to tell.
+    const qint64 expected = qMin(file.size(), limit);
+    *data = file.read(expected + 1);
+    if (data->size() > expected && file.error() == QFileDevice::NoError)
+        data->append(file.read(limit + 1 - data->size()));
     if (file.error() != QFileDevice::NoError)
         return refuse(Result::Failed, file.errorString(), reason);
     if (data->size() > limit) {
