@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>No user manual found.</source>
@@ -72,6 +72,37 @@
     <name>BaseTitle</name>
     <message>
         <source>BaseTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -317,7 +348,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed Rate</translation>
     </message>
     <message>
         <source>VarRate</source>
@@ -593,6 +624,30 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
 </context>
 <context>
+    <name>NM_Orvane::FileChangedDialog</name>
+    <message>
+        <source>Plan Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 was changed by someone else since you opened it.
+Overwrite their changes, save yours as a new file, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NM_Orvane::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -740,11 +795,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Variable Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Variable Rate</translation>
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed Rate</translation>
     </message>
     <message>
         <source>Total</source>
@@ -779,19 +834,19 @@ Save them first?</source>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Customer:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site:</translation>
     </message>
     <message>
         <source>Installer:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Installer:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notes:</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -837,11 +892,23 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 is too large to be a plan.</source>
+        <source>The plan cannot be kept as it is. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The plan cannot be kept as it is. %1</source>
+        <source>groups: a plan holds at most %1 groups; this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a plan: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan: a plan file holds at most %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan is too large to be kept: a plan file holds at most %1 MB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -968,6 +1035,14 @@ Save them first?</source>
     </message>
     <message>
         <source>details: %1 must be a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1206,7 +1281,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1538,7 +1613,7 @@ Save them first?</source>
     <name>apt::ToolsApplication</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>Orvane is already running.</source>

@@ -76,6 +76,37 @@
     </message>
 </context>
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>它是命名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>它是套接字</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>它是设备文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>它大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
@@ -608,6 +639,31 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
 </context>
 <context>
+    <name>NM_Orvane::FileChangedDialog</name>
+    <message>
+        <source>Plan Changed on Disk</source>
+        <translation>方案已在磁盘上被修改</translation>
+    </message>
+    <message>
+        <source>The plan %1 was changed by someone else since you opened it.
+Overwrite their changes, save yours as a new file, or cancel?</source>
+        <translation>方案 %1 在您打开之后已被他人修改。
+覆盖对方的修改、将您的方案另存为新文件，还是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
+</context>
+<context>
     <name>NM_Orvane::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -854,12 +910,24 @@ Save them first?</source>
         <translation>无法读取文件 %1：%2</translation>
     </message>
     <message>
-        <source>The file %1 is too large to be a plan.</source>
-        <translation>文件 %1 太大，不是方案。</translation>
-    </message>
-    <message>
         <source>The plan cannot be kept as it is. %1</source>
         <translation>方案无法按现状保存。%1</translation>
+    </message>
+    <message>
+        <source>groups: a plan holds at most %1 groups; this one has %2.</source>
+        <translation>groups：一个方案最多包含 %1 个设备组，此方案有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a plan: %2.</source>
+        <translation>文件 %1 不是方案：%2。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan: a plan file holds at most %2 MB.</source>
+        <translation>文件 %1 太大，不是方案：方案文件最大为 %2 MB。</translation>
+    </message>
+    <message>
+        <source>The plan is too large to be kept: a plan file holds at most %1 MB.</source>
+        <translation>方案太大，无法保存：方案文件最大为 %1 MB。</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1054,14 @@ Save them first?</source>
     <message>
         <source>details: %1 must be a text.</source>
         <translation>details：%1 必须是文本。</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long</source>
+        <translation>%1 不能超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>driveArray: %1</source>
+        <translation>driveArray：%1</translation>
     </message>
 </context>
 <context>
