@@ -348,8 +348,11 @@ public:
 
         m_painter->setPen(QPen(Qt::black, m_device->logicalDpiY() / 96.0));
         startSegment(table.headers);
-        for (const QStringList &row : table.rows) {
-            if (!drawRow(row, false, table))
+        for (int index = 0; index < table.rows.size(); ++index) {
+            // The last group goes over with the total, which never stands
+            // alone under a repeated heading.
+            const qreal keepWith = index + 1 == table.rows.size() ? rowHeight(table.total) : 0.0;
+            if (!drawRow(table.rows.at(index), false, table, keepWith))
                 return false;
         }
         if (!drawRow(table.total, true, table))
@@ -494,10 +497,10 @@ private:
         return true;
     }
 
-    bool drawRow(const QStringList &cells, bool bold, const GroupsTable &table)
+    bool drawRow(const QStringList &cells, bool bold, const GroupsTable &table, qreal keepWith = 0.0)
     {
         const qreal height = rowHeight(cells);
-        if (m_top + height > m_page.height() && m_top > m_segmentTop + rowHeight(m_headers)) {
+        if (m_top + height + keepWith > m_page.height() && m_top > m_segmentTop + rowHeight(m_headers)) {
             endSegment();
             if (!newPage())
                 return false;
