@@ -1,3 +1,4 @@
+#include "bench/benchplans.h"
 #include "bench/widgetbenchmarkmain.h"
 #include "plan/planfile.h"
 #include "toolkit/core/targetpath.h"
@@ -25,23 +26,7 @@ constexpr int PlanSize = 1000;
 // 1000 groups of both kinds and rate types, written as a plan file.
 QByteArray thousandGroupPlan()
 {
-    PlanDocument document;
-    for (int number = 1; number <= PlanSize; ++number) {
-        StructDeviceItem item;
-        item.iChannelGroupNumber = number;
-        item.strChannelName = PlanDocument::channelName(QStringLiteral("Camera %1").arg(number), number);
-        item.strDeviceType = number % 4 ? QStringLiteral("IPC") : QStringLiteral("DVR");
-        item.iChannelCounts = number % 16 + 1;
-        item.strResolution = QStringLiteral("1080P");
-        item.strEncodeType = QStringLiteral("H.264");
-        if (number % 5 == 0)
-            item.strScenceName = QStringLiteral("Office");
-        else
-            item.strFrameRate = QStringLiteral("25");
-        item.dBitrate = 512.0 + number;
-        document.groups.append(item);
-    }
-    return PlanFile::write(document);
+    return PlanFile::write(benchmarkPlan(PlanSize));
 }
 
 struct PlanOnDisk
@@ -214,19 +199,7 @@ BENCHMARK(BM_ActionAtThousandGroups)
 static void BM_StartWithTenThousandGroupPlan(benchmark::State &state)
 {
     QTemporaryDir folder;
-    PlanDocument document;
-    for (int number = 1; number <= 10000; ++number) {
-        StructDeviceItem item;
-        item.iChannelGroupNumber = number;
-        item.strChannelName = PlanDocument::channelName(QStringLiteral("Camera %1").arg(number), number);
-        item.strDeviceType = QStringLiteral("IPC");
-        item.iChannelCounts = number % 16 + 1;
-        item.strResolution = QStringLiteral("1080P");
-        item.strEncodeType = QStringLiteral("H.264");
-        item.strFrameRate = QStringLiteral("25");
-        item.dBitrate = 512.0 + number;
-        document.groups.append(item);
-    }
+    const PlanDocument document = benchmarkPlan(10000);
     const QString path = folder.filePath(QStringLiteral("tenthousand.orvane"));
     QString error;
     PlanFile::save(path, document, &error);
