@@ -69,15 +69,22 @@ bool PlanJson::frameRateText(const QJsonValue &value, QString *text)
     }
     const QString rate = value.toString().trimmed();
     bool ok = false;
+    // Kept in the catalogue's own spelling ("077" as "77", "1/02" as "1/2"),
+    // so the plan saved again is the plan read.
+    QString canonical;
     if (rate.startsWith(QLatin1String("1/"))) {
         const int divisor = rate.mid(2).toInt(&ok, 10);
         ok = ok && divisor > 0;
+        canonical = QStringLiteral("1/") + QString::number(divisor);
     } else {
         const double number = rate.toDouble(&ok);
         ok = ok && number > 0.0 && number <= 1000.0;
+        canonical = QString::number(number, 'g', 15);
+        if (ok && std::trunc(number) == number)
+            canonical = QString::number(static_cast<int>(number));
     }
     if (ok)
-        *text = rate;
+        *text = canonical;
     return ok;
 }
 

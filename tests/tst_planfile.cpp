@@ -115,6 +115,8 @@ class tst_PlanFile : public QObject
     Q_OBJECT
 private slots:
     void roundTrip();
+    void frameRateTextsReadAsTheCatalogueSpellsThem_data();
+    void frameRateTextsReadAsTheCatalogueSpellsThem();
     void readsTheDocumentedExample();
     void ignoresUnknownKeysAndKeepsDefaults();
     void refused_data();
@@ -705,6 +707,32 @@ void tst_PlanFile::driveArrayRoundTripAndSummary()
     // A year of 40 x 512 kbps, about 82.9 TB: 12 drives of RAID 5 and the spare.
     QCOMPARE(array.value("drivesNeeded").toInt(), 13);
     QVERIFY(array.value("advice").toString().contains(QLatin1String("RAID 6")));
+}
+
+void tst_PlanFile::frameRateTextsReadAsTheCatalogueSpellsThem_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a number") << "25" << "25";
+    QTest::newRow("a whole number as text") << "\"25\"" << "25";
+    QTest::newRow("a leading zero") << "\"077\"" << "77";
+    QTest::newRow("a fraction with a leading zero") << "\"1/02\"" << "1/2";
+    QTest::newRow("a decimal as text") << "\"12.50\"" << "12.5";
+    QTest::newRow("a decimal") << "0.1" << "0.1";
+}
+
+// Found by fuzzing: "077" read as "077" was written as 77 and read back as
+// "77", so a saved plan was not the plan opened.
+void tst_PlanFile::frameRateTextsReadAsTheCatalogueSpellsThem()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    const PlanReadResult read = PlanFile::read(planWithGroupField(QStringLiteral("frameRate"), json));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.groups.at(1).strFrameRate, text);
+    const PlanReadResult again = PlanFile::read(PlanFile::write(read.document));
+    QVERIFY(again.ok);
+    QCOMPARE(again.document.groups.at(1).strFrameRate, text);
 }
 
 QTEST_GUILESS_MAIN(tst_PlanFile)

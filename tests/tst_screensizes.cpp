@@ -7,6 +7,7 @@
 #include "app/toolsapplication.h"
 #include "toolkit/core/guienvironment.h"
 #include "toolkit/core/targetpath.h"
+#include "ui/deviceeditor.h"
 #include "ui/orvanemainpage.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,7 @@ private slots:
     void noRelayoutLoop();
     void resultsAndButtonsAboveFold_data();
     void resultsAndButtonsAboveFold();
+    void editOpensFoldedEditor();
 
 private:
     void setLanguage(const QString &language);
@@ -479,6 +481,28 @@ void tst_ScreenSizes::resultsAndButtonsAboveFold()
                                    .arg(area->viewport()->height())));
         }
     }
+}
+
+// Below 1366 pixels the window folds the editor to show the results; opening
+// a card for editing opens the editor again, or the edit would be invisible.
+void tst_ScreenSizes::editOpensFoldedEditor()
+{
+    setLanguage(QStringLiteral("en"));
+    OrvaneMainPage window;
+    window.initConnections();
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    addGroup(window, 0, QStringLiteral("1080P"), QStringLiteral("8"));
+    auto *editor = child<DeviceEditor>(&window, "DeviceEditor");
+    QVERIFY(editor->isFolded());
+
+    auto *list = child<QListWidget>(&window, "m_listWidgetDiskData");
+    emit list->itemActivated(list->item(0));
+    QCoreApplication::processEvents();
+    QVERIFY(editor->isEditing());
+    QVERIFY(!editor->isFolded());
+    QVERIFY(child<QWidget>(&window, "m_btnAddDevice")->isVisible());
 }
 
 int main(int argc, char *argv[])

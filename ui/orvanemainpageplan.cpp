@@ -176,6 +176,10 @@ void OrvaneMainPage::editGroup(long long id)
 {
     if (!m_planModel->contains(id))
         return;
+    // A window too narrow for the editor beside the results folds it; an
+    // edit needs it open (the results then go under the list).
+    if (m_pDeviceEditor->isFolded())
+        m_pDeviceEditor->setFolded(false);
     m_pDeviceEditor->beginEdit(id, m_planModel->group(id));
 }
 
