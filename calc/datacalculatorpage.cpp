@@ -226,11 +226,17 @@ TimeResult DataCalculatorPage::timeResult() const
 {
     // The plan's inputs are the ones on screen: every change of a field is
     // written to the plan before a page recomputes.
+    // Groups that record in their own way are counted group by group by the
+    // plan; the total received is then only the sum of their rates.
+    if (m_model->hasRecordingSettings())
+        return m_model->timeResult();
     return m_model->inputs().timeResult(m_dTotalBitrate);
 }
 
 SizeResult DataCalculatorPage::sizeResult() const
 {
+    if (m_model->hasRecordingSettings())
+        return m_model->sizeResult();
     return m_model->inputs().sizeResult(m_dTotalBitrate);
 }
 

@@ -14,8 +14,10 @@ struct PlanReadResult
     PlanDocument document;
 };
 
-// The .orvane plan file: UTF-8 JSON, {"format": "orvane-plan", "version": 1,
-// "frameStandard", "groups": [...], "timePage", "sizePage", "shownPage"}.
+// The .orvane plan file: UTF-8 JSON, {"format": "orvane-plan", "version": 2,
+// "frameStandard", "groups": [...], "timePage", "sizePage", "shownPage",
+// "headroomPercent"}. Version 1 had no recording keys in its groups and no
+// headroom; it reads with the defaults, and a plan is always written as 2.
 // Reading is all or nothing and a pure function of the bytes; keys it does not
 // know are ignored, so later versions can add some. Writing goes through
 // QSaveFile, so a failed save leaves the old file whole.
@@ -23,7 +25,7 @@ class PlanFile
 {
     Q_DECLARE_TR_FUNCTIONS(PlanFile)
 public:
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     static constexpr qint64 SizeLimit = 64 * 1024 * 1024;
 
     static PlanReadResult read(const QByteArray &bytes);
