@@ -7,23 +7,53 @@
 namespace apt {
 
 // Orvane without a window, for scripts and quotes: --summary, --export-csv,
-// --export-pdf and --help. These run on no display, never take the single
-// instance's lock, exit 0 on success and 2 on a plan that cannot be read,
-// after one line naming the problem on standard error, leaving no output file.
+// --export-pdf, --help and --version. These run on no display, never take the
+// single instance's lock, exit 0 on success and 2 on a plan that cannot be
+// read, after one line naming the problem on standard error, leaving no
+// output file. A wrong use (an option no one knows, a missing or extra
+// argument) is decided before any application object exists, so it needs no
+// display either and never reaches a running Orvane: one line on standard
+// error, exit 1.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
     enum ExitCode { Success = 0, Failure = 1, BadPlan = 2 };
 
-    // True when argv asks for one of the commands rather than the window.
-    static bool isCommand(int argc, char **argv);
-    static int run(int argc, char **argv);
+    enum class Action { Window, Help, Version, Summary, ExportCsv, ExportPdf, WrongUse };
 
-    // The plan file named on a window start, or empty: the first argument
-    // that is not an option.
+    struct Request
+    {
+        Action action = Action::Window;
+        // The plan to open or read; empty for a window without a plan.
+        QString plan;
+        // The file an export writes.
+        QString output;
+        // For a wrong use: what was wrong, in the language loaded when asked.
+        const char *problemText = nullptr;
+        QStringList problemArguments;
+        QString problem() const;
+    };
+
+    // What the arguments (the program's name first) ask for. Qt's own window
+    // options (-style, -platform, -session...) and their values belong to the
+    // window; "--" ends the options, so a plan may start with "-".
+    static Request parse(const QStringList &arguments);
+    static Request parse(int argc, char **argv);
+
+    // Runs a request that is not the window.
+    static int run(const Request &request, int argc, char **argv);
+
+    // The plan file named on a window start, or empty.
     static QString planArgument(const QStringList &arguments);
     static QString usage();
+    // The one line after a wrong use: the problem and the forms of the command.
+    static QString usageLine(const QString &problem);
+    // The version as the about panel shows it.
+    static QString version();
+    // True when writing `output` would replace the plan at `plan`: the same
+    // file under any spelling, through a symbolic link or a hard link.
+    static bool isSameFile(const QString &plan, const QString &output);
 };
 
 } // namespace apt

@@ -3,7 +3,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (apt::CommandLine::isCommand(argc, argv))
-        return apt::CommandLine::run(argc, argv);
+    // Decided before any application object exists: a command or a wrong use
+    // must neither need a display nor reach a running Orvane.
+    const apt::CommandLine::Request request = apt::CommandLine::parse(argc, argv);
+    if (request.action != apt::CommandLine::Action::Window)
+        return apt::CommandLine::run(request, argc, argv);
     return apt::runWindow(argc, argv);
 }

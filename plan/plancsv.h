@@ -3,15 +3,45 @@
 #include "plan/plandocument.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // The groups table as CSV (RFC 4180: comma separated, CRLF line ends, fields
 // with a comma, quote or line break in double quotes with quotes doubled),
 // UTF-8 with a byte-order mark so spreadsheet programs read Chinese names.
+//
+// The numbers are as exact as the plan holds them: kbps per channel as stored,
+// group kbps as their exact product, group Mbps to three decimals; the Total
+// row adds up the rows as printed. After it come labelled rows with the exact
+// total kbps and the shown calculator page's result.
+//
+// A spreadsheet takes a cell that starts with "=", "+", "-", "@", a tab or a
+// carriage return for a formula, so a text cell starting so is written with a
+// leading apostrophe; the numbers the table computes are written bare.
 class PlanCsv
 {
+    Q_DECLARE_TR_FUNCTIONS(PlanCsv)
 public:
+    enum Column {
+        Number,
+        Name,
+        Type,
+        Channels,
+        BitrateType,
+        Resolution,
+        FrameRate,
+        Encoding,
+        Scene,
+        Kbps,
+        GroupKbps,
+        GroupMbps,
+        ColumnCount
+    };
+
     static QByteArray write(const PlanDocument &document);
+    // A cell holding text from the plan: inert, then quoted as needed.
+    static QString textField(const QString &text);
+    // Quoting alone, for cells the table makes itself.
     static QString field(const QString &text);
     // False with the reason when the file could not be written whole.
     static bool save(const QString &path, const PlanDocument &document, QString *error);

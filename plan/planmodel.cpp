@@ -9,6 +9,12 @@ PlanModel::PlanModel(QObject *parent)
 {
 }
 
+PlanModel::PlanModel(const PlanDocument &document, QObject *parent)
+    : QObject(parent)
+{
+    loadDocument(document, QString());
+}
+
 PlanModel::~PlanModel() = default;
 
 PlanModel::GroupId PlanModel::addGroup(const StructDeviceItem &record, const GroupRecording &recording)

@@ -28,6 +28,10 @@ public:
     using GroupId = Plan::GroupId;
 
     explicit PlanModel(QObject *parent = nullptr);
+    // A model of a plan that did not come from the window (a file on the
+    // command line): the summary, CSV and report read their figures from it
+    // exactly as the window reads them.
+    explicit PlanModel(const PlanDocument &document, QObject *parent = nullptr);
     ~PlanModel() override;
 
     const Plan &plan() const { return m_plan; }

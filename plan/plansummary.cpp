@@ -1,27 +1,33 @@
 #include "plan/plansummary.h"
 
 #include "plan/planfigures.h"
+#include "plan/planmodel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 QJsonObject PlanSummary::summary(const PlanDocument &document)
 {
-    const double totalKbps = document.totalKbps();
-    const PlanInputs &inputs = document.inputs;
+    const PlanModel model(document);
+    const double totalKbps = model.totalKbps();
+    const PlanInputs &inputs = model.inputs();
 
-    const QVector<DeviceGroup> groups = PlanFigures::groups(document);
-
-    const TimeResult time = PlanFigures::timeResult(groups, inputs);
+    const TimeResult time = model.timeResult();
     QJsonObject timePage;
     // The disk the figures are for: the array's capacity while it is on.
     timePage.insert(QLatin1String("diskSize"), inputs.shownDiskSize());
     timePage.insert(QLatin1String("unit"),
         inputs.shownDiskUnit() == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
     timePage.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
-    timePage.insert(QLatin1String("days"), time.day);
-    timePage.insert(QLatin1String("weeks"), time.week);
-    timePage.insert(QLatin1String("months"), time.month);
+    // Beyond what the window shows it shows "> 3650" and so on: the figures
+    // are then those limits, marked out of range.
+    timePage.insert(
+        QLatin1String("days"), time.outOfRange ? StorageResults::DayDisplayLimit : time.day.toInt());
+    timePage.insert(
+        QLatin1String("weeks"), time.outOfRange ? StorageResults::DayDisplayLimit / 7 : time.week.toInt());
+    timePage.insert(
+        QLatin1String("months"), time.outOfRange ? StorageResults::DayDisplayLimit / 30 : time.month.toInt());
+    timePage.insert(QLatin1String("outOfRange"), time.outOfRange);
     // With every group on its own retention there are no days to give.
     if (!time.allReserved())
         timePage.insert(QLatin1String("exactDays"), time.exactDays);
@@ -29,7 +35,7 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     timePage.insert(QLatin1String("usableGB"), time.usableGB);
     timePage.insert(QLatin1String("fits"), time.reserveFits());
 
-    const SizeResult size = PlanFigures::sizeResult(groups, inputs);
+    const SizeResult size = model.sizeResult();
     QJsonObject sizePage;
     sizePage.insert(QLatin1String("retention"), inputs.retention);
     const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
@@ -37,12 +43,14 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
                                                                   : "MONTH";
     sizePage.insert(QLatin1String("unit"), QLatin1String(unit));
     sizePage.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
-    sizePage.insert(QLatin1String("value"), size.size);
-    sizePage.insert(QLatin1String("valueUnit"), size.unit);
+    sizePage.insert(
+        QLatin1String("value"), size.outOfRange ? StorageResults::TerabyteDisplayLimit : size.size.toInt());
+    sizePage.insert(QLatin1String("valueUnit"), size.outOfRange ? QStringLiteral("TB") : size.unit);
+    sizePage.insert(QLatin1String("outOfRange"), size.outOfRange);
     sizePage.insert(QLatin1String("exactGB"), size.exactGB);
 
     QJsonArray groupList;
-    for (const DeviceGroup &group : groups) {
+    for (const DeviceGroup &group : model.plan().groups()) {
         const GroupFigures figures = PlanFigures::groupFigures(group, inputs);
         const GroupRecording &recording = group.recording();
         QJsonObject entry;

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The figures of a plan as one JSON object, for scripts and quotes: totals,
-// and both calculator pages with the texts the window shows and the exact
-// values behind them.
+// and both calculator pages with the figures the window shows (as numbers,
+// with "outOfRange" where it shows "> limit") and the exact values behind
+// them.
 class PlanSummary
 {
 public:

@@ -1,9 +1,13 @@
+#include "app/commandline.h"
 #include "plan/planfile.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <unistd.h>
+
 // The program's commands as a script runs them: the staged executable, no
-// display, exit status, standard output and error, and the output file.
+// display, exit status, standard output and error, and the files involved.
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
@@ -11,9 +15,27 @@ private slots:
     void initTestCase();
     void commands_data();
     void commands();
+    void wrongUseAndAnswers_data();
+    void wrongUseAndAnswers();
+    void exportOntoItsPlanIsRefused_data();
+    void exportOntoItsPlanIsRefused();
+    void unwritableOutputSaysWhy();
+    void fullDiskKeepsTheOldCsv();
+    void summaryFiguresAreNumbers();
+    void windowStartTakesQtOptions_data();
+    void windowStartTakesQtOptions();
     void helpListsTheCommands();
 
 private:
+    struct Result
+    {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Result orvane(const QStringList &arguments);
+    QByteArray planBytes() const;
+
     QTemporaryDir m_folder;
     QString m_good;
     QString m_bad;
@@ -40,6 +62,35 @@ void tst_CommandLine::initTestCase()
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write(
         R"({"format": "orvane-plan", "version": 1, "frameStandard": "PAL", "groups": [{"name": "x"}]})");
+}
+
+tst_CommandLine::Result tst_CommandLine::orvane(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display of any kind: a start that needs one aborts.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), arguments);
+    Result result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QByteArray tst_CommandLine::planBytes() const
+{
+    QFile file(m_good);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void tst_CommandLine::commands_data()
@@ -70,27 +121,17 @@ void tst_CommandLine::commands()
     if (!summary)
         arguments.append(out);
 
-    QProcess orvane;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // No display of any kind.
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    orvane.setProcessEnvironment(environment);
-    orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), arguments);
-    QVERIFY(orvane.waitForFinished(30000));
-    QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(orvane.exitCode(), status);
-
-    const QByteArray errors = orvane.readAllStandardError();
+    const Result run = orvane(arguments);
+    QCOMPARE(run.status, status);
     if (!goodPlan) {
-        QCOMPARE(errors.count('\n'), 1);
-        QVERIFY2(errors.contains("bad.orvane") && errors.contains("Group 1"), errors.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains("bad.orvane") && run.err.contains("Group 1"), run.err.constData());
         QVERIFY(!QFile::exists(out));
         return;
     }
-    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
     if (summary) {
-        QVERIFY(orvane.readAllStandardOutput().startsWith(outputStart));
+        QVERIFY(run.out.startsWith(outputStart));
         return;
     }
     QFile written(out);
@@ -98,15 +139,202 @@ void tst_CommandLine::commands()
     QVERIFY(written.readAll().startsWith(outputStart));
 }
 
+void tst_CommandLine::wrongUseAndAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // Lines on standard output and standard error.
+    QTest::addColumn<int>("outLines");
+    QTest::addColumn<int>("errLines");
+    // A text the printed line holds ("GOOD" stands for the good plan's path).
+    QTest::addColumn<QString>("mention");
+
+    QTest::newRow("unknown long option") << QStringList { "--bogus" } << 1 << 0 << 1 << "--bogus";
+    QTest::newRow("command with =value") << QStringList { "--summary=x" } << 1 << 0 << 1 << "--summary=x";
+    QTest::newRow("unknown short option") << QStringList { "-x" } << 1 << 0 << 1 << "-x";
+    QTest::newRow("unknown option beside a plan")
+        << QStringList { "GOOD", "--bogus" } << 1 << 0 << 1 << "--bogus";
+    QTest::newRow("summary without a plan") << QStringList { "--summary" } << 1 << 0 << 1 << "PLAN.orvane";
+    QTest::newRow("csv without an output")
+        << QStringList { "--export-csv", "GOOD" } << 1 << 0 << 1 << "OUT.csv";
+    QTest::newRow("pdf without anything") << QStringList { "--export-pdf" } << 1 << 0 << 1 << "PLAN.orvane";
+    QTest::newRow("summary of two plans")
+        << QStringList { "--summary", "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+    QTest::newRow("two plans for the window")
+        << QStringList { "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+    QTest::newRow("two commands") << QStringList { "--summary", "--export-csv", "GOOD", "x.csv" } << 1 << 0
+                                  << 1 << "--export-csv";
+    QTest::newRow("Qt option without its value") << QStringList { "-style" } << 1 << 0 << 1 << "-style";
+    QTest::newRow("window option with a command")
+        << QStringList { "--summary", "GOOD", "-reverse" } << 1 << 0 << 1 << "-reverse";
+    QTest::newRow("help") << QStringList { "--help" } << 0 << 16 << 0 << "--version";
+    QTest::newRow("help answers whatever else")
+        << QStringList { "--bogus", "-h" } << 0 << 16 << 0 << "--summary";
+    QTest::newRow("version") << QStringList { "--version" } << 0 << 1 << 0 << "Orvane v3.0.0.1";
+}
+
+void tst_CommandLine::wrongUseAndAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, outLines);
+    QFETCH(int, errLines);
+    QFETCH(QString, mention);
+    arguments.replaceInStrings(QStringLiteral("GOOD"), m_good);
+    const QByteArray before = planBytes();
+
+    // Without a display, a start that got as far as the window would abort.
+    const Result run = orvane(arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.count('\n'), outLines);
+    QCOMPARE(run.err.count('\n'), errLines);
+    const QByteArray printed = status == 0 ? run.out : run.err;
+    QVERIFY2(printed.contains(mention.toUtf8()), printed.constData());
+    if (status != 0)
+        QVERIFY2(printed.startsWith("orvane: ") && printed.contains("Usage: orvane"), printed.constData());
+    QCOMPARE(planBytes(), before);
+    QVERIFY(!QFile::exists(QStringLiteral("x.csv")));
+}
+
+void tst_CommandLine::exportOntoItsPlanIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("spelling");
+
+    for (const char *command : { "--export-csv", "--export-pdf" }) {
+        QTest::addRow("%s, the same path", command) << command << "same";
+        QTest::addRow("%s, through ./ and ..", command) << command << "dots";
+        QTest::addRow("%s, through a symbolic link", command) << command << "symlink";
+        QTest::addRow("%s, through a linked folder", command) << command << "folder link";
+        QTest::addRow("%s, a hard link", command) << command << "hard link";
+    }
+}
+
+void tst_CommandLine::exportOntoItsPlanIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, spelling);
+    const QByteArray before = planBytes();
+    QTemporaryDir links;
+    QString out = m_good;
+    if (spelling == QLatin1String("dots")) {
+        out = m_folder.path() + QStringLiteral("/./sub/../good.orvane");
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("sub")));
+    } else if (spelling == QLatin1String("symlink")) {
+        out = links.filePath(QStringLiteral("link.orvane"));
+        QVERIFY(QFile::link(m_good, out));
+    } else if (spelling == QLatin1String("folder link")) {
+        QVERIFY(QFile::link(m_folder.path(), links.filePath(QStringLiteral("plans"))));
+        out = links.filePath(QStringLiteral("plans/good.orvane"));
+    } else if (spelling == QLatin1String("hard link")) {
+        out = m_folder.filePath(QStringLiteral("hard.orvane"));
+        QFile::remove(out);
+        QCOMPARE(::link(QFile::encodeName(m_good).constData(), QFile::encodeName(out).constData()), 0);
+    }
+
+    const Result run = orvane({ command, m_good, out });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("plan itself"), run.err.constData());
+    QCOMPARE(planBytes(), before);
+    if (spelling == QLatin1String("hard link"))
+        QFile::remove(out);
+}
+
+void tst_CommandLine::unwritableOutputSaysWhy()
+{
+    const QString missingFolder = m_folder.filePath(QStringLiteral("no such folder/out.csv"));
+    const Result run = orvane({ QStringLiteral("--export-csv"), m_good, missingFolder });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("out.csv: ") && !run.err.contains("Unknown error"), run.err.constData());
+    QVERIFY(!QFile::exists(missingFolder));
+}
+
+void tst_CommandLine::fullDiskKeepsTheOldCsv()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    const QString disk = m_folder.filePath(QStringLiteral("small disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (QProcess::execute(QStringLiteral("mount"),
+            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                QStringLiteral("tmpfs"), disk })
+        != 0)
+        QSKIP("mount refused a tmpfs here");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), { disk }); });
+
+    const QString out = disk + QStringLiteral("/plan.csv");
+    const QByteArray old = "an older table\r\n";
+    {
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    // The rest of the disk taken: the table fits in the buffer, not on the disk.
+    QFile fill(disk + QStringLiteral("/fill"));
+    QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size()) { }
+    fill.close();
+
+    const Result run = orvane({ QStringLiteral("--export-csv"), m_good, out });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("No space left on device"), run.err.constData());
+    QFile kept(out);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void tst_CommandLine::summaryFiguresAreNumbers()
+{
+    const Result run = orvane({ QStringLiteral("--summary"), m_good });
+    QCOMPARE(run.status, 0);
+    const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject time = summary.value("time").toObject();
+    const QJsonObject size = summary.value("size").toObject();
+    for (const char *key : { "days", "weeks", "months", "exactDays" })
+        QVERIFY2(time.value(key).isDouble(), key);
+    QVERIFY(time.value("outOfRange").isBool());
+    for (const char *key : { "value", "exactGB" })
+        QVERIFY2(size.value(key).isDouble(), key);
+    QVERIFY(size.value("outOfRange").isBool());
+    QVERIFY(size.value("valueUnit").isString());
+}
+
+void tst_CommandLine::windowStartTakesQtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("plan");
+
+    QTest::newRow("no plan") << QStringList {} << QString();
+    QTest::newRow("a plan") << QStringList { "a.orvane" } << "a.orvane";
+    QTest::newRow("style before the plan") << QStringList { "-style", "fusion", "a.orvane" } << "a.orvane";
+    QTest::newRow("session and platform")
+        << QStringList { "-session", "s1", "--platform", "xcb", "a.orvane" } << "a.orvane";
+    QTest::newRow("style=") << QStringList { "-style=fusion", "-reverse", "a.orvane" } << "a.orvane";
+    QTest::newRow("a plan named like an option") << QStringList { "--", "-a.orvane" } << "-a.orvane";
+}
+
+void tst_CommandLine::windowStartTakesQtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, plan);
+    arguments.prepend(QStringLiteral("orvane"));
+    const apt::CommandLine::Request request = apt::CommandLine::parse(arguments);
+    QCOMPARE(int(request.action), int(apt::CommandLine::Action::Window));
+    QCOMPARE(request.plan, plan);
+    QCOMPARE(apt::CommandLine::planArgument(arguments), plan);
+}
+
 void tst_CommandLine::helpListsTheCommands()
 {
-    QProcess orvane;
-    orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), { QStringLiteral("--help") });
-    QVERIFY(orvane.waitForFinished(30000));
-    QCOMPARE(orvane.exitCode(), 0);
-    const QByteArray text = orvane.readAllStandardOutput();
-    for (const char *command : { "--summary", "--export-csv", "--export-pdf", "--help" })
-        QVERIFY2(text.contains(command), command);
+    const Result run = orvane({ QStringLiteral("--help") });
+    QCOMPARE(run.status, 0);
+    for (const char *command : { "--summary", "--export-csv", "--export-pdf", "--help", "--version" })
+        QVERIFY2(run.out.contains(command), command);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -88,9 +88,11 @@ private slots:
     void startsFromInstalledTree();
     void userSetupChoosesChinese();
     void sceneImportGoesToUserFolder();
+    void sanitizerFilesReachTheUser();
 
 private:
     Run start(const QStringList &environment = {});
+    QStringList sanitizerOptions();
     QString prefix(const QString &relative) const { return m_prefix + QLatin1Char('/') + relative; }
     QString userData(const QString &relative) const
     {
@@ -185,6 +187,38 @@ void tst_Install::installedFiles()
     }
 }
 
+QStringList tst_Install::sanitizerOptions()
+{
+    // A sanitizer build passes its options on. The probe is preloaded ahead
+    // of the sanitizer's runtime, which the runtime otherwise refuses.
+    QStringList options;
+    for (const char *name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QStringList values = qEnvironmentVariable(name).split(QLatin1Char(':'));
+        for (QString &value : values) {
+            // A file an option names (the suppressions) lies in the clone,
+            // which the user may not enter (a home folder is 0700): the user
+            // gets a copy beside the installed tree.
+            const int equals = value.indexOf(QLatin1Char('='));
+            const QString file = value.mid(equals + 1);
+            if (equals <= 0 || !QFileInfo(file).isAbsolute() || !QFileInfo(file).isFile())
+                continue;
+            const QString copy = m_root.filePath(
+                QStringLiteral("sanitizer/%1-%2-%3")
+                    .arg(QLatin1String(name), value.left(equals), QFileInfo(file).fileName()));
+            QDir().mkpath(QFileInfo(copy).path());
+            if (!QFileInfo::exists(copy) && QFile::copy(file, copy))
+                QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOther | QFile::ReadGroup);
+            value = value.left(equals + 1) + copy;
+        }
+        if (qstrcmp(name, "ASAN_OPTIONS") == 0)
+            values << QStringLiteral("verify_asan_link_order=0");
+        options << QLatin1String(name) + QLatin1Char('=') + values.join(QLatin1Char(':'));
+    }
+    return options;
+}
+
 Run tst_Install::start(const QStringList &environment)
 {
     QStringList arguments;
@@ -199,17 +233,7 @@ Run tst_Install::start(const QStringList &environment)
               << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("LC_ALL=C.UTF-8")
               << QStringLiteral("LD_PRELOAD=") + m_probe << QStringLiteral("ORVANE_PROBE=report")
               << environment;
-    // A sanitizer build passes its options on. The probe is preloaded ahead
-    // of the sanitizer's runtime, which the runtime otherwise refuses.
-    for (const char *name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
-        if (!qEnvironmentVariableIsSet(name))
-            continue;
-        QString value = qEnvironmentVariable(name);
-        if (qstrcmp(name, "ASAN_OPTIONS") == 0)
-            value += QStringLiteral(":verify_asan_link_order=0");
-        arguments << QLatin1String(name) + QLatin1Char('=') + value;
-    }
-    arguments << prefix(QStringLiteral("bin/orvane"));
+    arguments << sanitizerOptions() << prefix(QStringLiteral("bin/orvane"));
     QProcess process;
     // The process's own folder must not be where the manuals are.
     process.setWorkingDirectory(m_home);
@@ -299,6 +323,32 @@ void tst_Install::sceneImportGoesToUserFolder()
     const Run next = start();
     QVERIFY2(next.exitCode == 0, qPrintable(next.out + next.err));
     QCOMPARE(next.values(QStringLiteral("scene")), QStringList { QStringLiteral("Harbour") });
+}
+
+void tst_Install::sanitizerFilesReachTheUser()
+{
+    QStringList files;
+    for (const QString &option : sanitizerOptions()) {
+        for (const QString &value : option.section(QLatin1Char('='), 1).split(QLatin1Char(':'))) {
+            const QString file = value.section(QLatin1Char('='), 1);
+            if (QFileInfo(file).isAbsolute())
+                files << file;
+        }
+    }
+    if (files.isEmpty())
+        QSKIP("No sanitizer option names a file");
+    // The user runs the program; it must be able to read every file named.
+    for (const QString &file : qAsConst(files)) {
+        QProcess check;
+        if (runningAsRoot())
+            check.start(QStringLiteral("setpriv"),
+                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-r"), file });
+        else
+            check.start(QStringLiteral("test"), { QStringLiteral("-r"), file });
+        QVERIFY(check.waitForFinished(10000));
+        QVERIFY2(check.exitCode() == 0, qPrintable(file));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Install)

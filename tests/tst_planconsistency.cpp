@@ -135,8 +135,11 @@ void tst_PlanConsistency::everyOutputAgrees()
         const QJsonObject summary = PlanSummary::summary(document);
         QCOMPARE(summary.value("totalKbps").toDouble(), model->totalKbps());
         QCOMPARE(summary.value("channels").toInt(), model->totalChannels());
-        QCOMPARE(jsonText(summary.value("time").toObject().value("days")), time.day);
-        QCOMPARE(jsonText(summary.value("size").toObject().value("value")), size.size);
+        // Out of range the summary gives the limit the window shows after ">".
+        QCOMPARE(jsonText(summary.value("time").toObject().value("days")),
+            time.outOfRange ? QStringLiteral("3650") : time.day);
+        QCOMPARE(jsonText(summary.value("size").toObject().value("value")),
+            size.outOfRange ? QStringLiteral("50000") : size.size);
         QCOMPARE(summary.value("time").toObject().value("exactDays").toDouble(), time.exactDays);
         QCOMPARE(summary.value("size").toObject().value("exactGB").toDouble(), size.exactGB);
 
@@ -144,9 +147,14 @@ void tst_PlanConsistency::everyOutputAgrees()
         const QString report = PlanReport::html(document, path);
         QVERIFY2(report.contains(time.day) && report.contains(size.size), qPrintable(tag));
 
-        // The CSV's groups add up to its total.
+        // The CSV ends with the shown page's figure, as the window shows it.
         const QString csv = QString::fromUtf8(PlanCsv::write(document));
-        QVERIFY2(csv.contains(QStringLiteral("%1").arg(model->totalChannels())), qPrintable(tag));
+        const QString shown = document.inputs.shownPage == PlanInputs::Page::Time
+            ? QStringLiteral("\r\nDays,%1,").arg(time.outOfRange ? QStringLiteral("> 3650") : time.day)
+            : QStringLiteral("\r\nDisk size,%1,%2")
+                  .arg(size.outOfRange ? QStringLiteral("> 50000") : size.size,
+                      size.outOfRange ? QStringLiteral("TB") : size.unit);
+        QVERIFY2(csv.contains(shown), qPrintable(tag + QLatin1Char(' ') + shown + QLatin1Char('\n') + csv.right(200)));
     }
 }
 

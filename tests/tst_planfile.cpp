@@ -2,6 +2,7 @@
 #include "plan/planfile.h"
 #include "plan/plansummary.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -124,7 +125,18 @@ private slots:
     void unopenablePlanIsNotSaved_data();
     void unopenablePlanIsNotSaved();
     void csvParsesBack();
+    void csvNumbersAreExact_data();
+    void csvNumbersAreExact();
+    void csvRowsAddUpToTotal_data();
+    void csvRowsAddUpToTotal();
+    void csvShownPageResult_data();
+    void csvShownPageResult();
+    void csvCellsAreInert_data();
+    void csvCellsAreInert();
+    void csvInChinese();
     void summaryFigures();
+    void summaryOutOfRange_data();
+    void summaryOutOfRange();
     void driveArrayRoundTripAndSummary();
     void recordingRoundTrip();
     void recordingSummary();
@@ -384,18 +396,244 @@ void tst_PlanFile::csvParsesBack()
     const QByteArray bytes = PlanCsv::write(document);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
-    QCOMPARE(rows.size(), document.groups.size() + 2);
+    // Headings, the groups, the total, then the total kbps and the size page's result.
+    QCOMPARE(rows.size(), document.groups.size() + 4);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 11);
-    QCOMPARE(rows.at(2).at(1), QString::fromUtf8("停车场, \"北\""));
-    QCOMPARE(rows.at(2).at(9), QStringLiteral("1536.25"));
-    QCOMPARE(rows.at(3).at(1), QString::fromUtf8("大厅"));
-    QCOMPARE(rows.at(3).at(8), QString::fromUtf8("室内"));
-    QCOMPARE(rows.at(4).at(1), QStringLiteral("Gate(7)"));
+        QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
+    QCOMPARE(rows.at(0).at(PlanCsv::GroupKbps), QStringLiteral("Group kbps"));
+    QCOMPARE(rows.at(2).at(PlanCsv::Name), QString::fromUtf8("停车场, \"北\""));
+    QCOMPARE(rows.at(2).at(PlanCsv::Kbps), QStringLiteral("1536.25"));
+    QCOMPARE(rows.at(2).at(PlanCsv::GroupKbps), QStringLiteral("6145"));
+    QCOMPARE(rows.at(2).at(PlanCsv::GroupMbps), QStringLiteral("6.145"));
+    QCOMPARE(rows.at(2).at(PlanCsv::BitrateType), QStringLiteral("Fixed Rate"));
+    QCOMPARE(rows.at(3).at(PlanCsv::Name), QString::fromUtf8("大厅"));
+    QCOMPARE(rows.at(3).at(PlanCsv::Scene), QString::fromUtf8("室内"));
+    QCOMPARE(rows.at(3).at(PlanCsv::BitrateType), QStringLiteral("Variable Rate"));
+    QCOMPARE(rows.at(4).at(PlanCsv::Name), QStringLiteral("Gate(7)"));
     // 16 x 4096 + 4 x 1536.25 + 2 x 2048 + 0.5 kbps.
-    QCOMPARE(rows.last().at(0), QStringLiteral("Total"));
-    QCOMPARE(rows.last().at(3), QStringLiteral("23"));
-    QCOMPARE(rows.last().at(10), QStringLiteral("75.78"));
+    const QStringList total = rows.at(rows.size() - 3);
+    QCOMPARE(total.at(PlanCsv::Number), QStringLiteral("Total"));
+    QCOMPARE(total.at(PlanCsv::Channels), QStringLiteral("23"));
+    QCOMPARE(total.at(PlanCsv::GroupKbps), QStringLiteral("75777.5"));
+    QCOMPARE(total.at(PlanCsv::GroupMbps), QStringLiteral("75.778"));
+    QCOMPARE(rows.at(rows.size() - 2).mid(0, 2), (QStringList { "Total kbps", "75777.5" }));
+}
+
+void tst_PlanFile::csvNumbersAreExact_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("kbpsText");
+    QTest::addColumn<QString>("groupKbps");
+    QTest::addColumn<QString>("groupMbps");
+
+    // 3 x 4751.36 is 14254.079999999998 as a double.
+    QTest::newRow("NTSC rate 4751.36 x 3") << 4751.36 << 3 << "4751.36"
+                                           << "14254.08"
+                                           << "14.254";
+    QTest::newRow("0.1 x 3 is 0.3") << 0.1 << 3 << "0.1"
+                                    << "0.3"
+                                    << "0.000";
+    QTest::newRow("1536.25 x 4") << 1536.25 << 4 << "1536.25"
+                                 << "6145"
+                                 << "6.145";
+    QTest::newRow("half a kbps rounds up") << 2047.5 << 1 << "2047.5"
+                                           << "2047.5"
+                                           << "2.048";
+    QTest::newRow("more digits than 'g' 10 keeps") << 1234.56789012 << 1 << "1234.56789012"
+                                                   << "1234.56789012"
+                                                   << "1.235";
+    QTest::newRow("largest rate, most channels") << 10000000.0 << 1024 << "10000000"
+                                                 << "10240000000"
+                                                 << "10240000.000";
+    QTest::newRow("a tiny rate") << 0.00001 << 7 << "0.00001"
+                                 << "0.00007"
+                                 << "0.000";
+}
+
+void tst_PlanFile::csvNumbersAreExact()
+{
+    QFETCH(double, kbps);
+    QFETCH(int, channels);
+    QFETCH(QString, kbpsText);
+    QFETCH(QString, groupKbps);
+    QFETCH(QString, groupMbps);
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", channels, kbps, "25") };
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    QCOMPARE(rows.at(1).at(PlanCsv::Kbps), kbpsText);
+    QCOMPARE(rows.at(1).at(PlanCsv::GroupKbps), groupKbps);
+    QCOMPARE(rows.at(1).at(PlanCsv::GroupMbps), groupMbps);
+    QCOMPARE(rows.at(2).at(PlanCsv::GroupKbps), groupKbps);
+    QCOMPARE(rows.at(2).at(PlanCsv::GroupMbps), groupMbps);
+}
+
+namespace {
+
+// A decimal text as a count of 10^-9, exactly.
+qint64 nanoUnits(const QString &text)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    bool ok = false;
+    const qint64 units = QString(whole + fraction.leftJustified(9, QLatin1Char('0'))).toLongLong(&ok);
+    return ok && fraction.size() <= 9 ? units : -1;
+}
+
+} // namespace
+
+void tst_PlanFile::csvRowsAddUpToTotal_data()
+{
+    QTest::addColumn<QVector<double>>("rates");
+    QTest::addColumn<QVector<int>>("channels");
+
+    // Rounded to two decimals, 117.94 + 65.54 made 183.48 against a total of 183.47.
+    QTest::newRow("rows rounded up past the total")
+        << QVector<double> { 3685.46875, 1638.4375 } << QVector<int> { 32, 40 };
+    QTest::newRow("three groups of half a kbps")
+        << QVector<double> { 0.5, 0.5, 0.5 } << QVector<int> { 1, 1, 1 };
+    QTest::newRow("NTSC rates") << QVector<double> { 4751.36, 1187.84, 2969.6, 593.92 }
+                                << QVector<int> { 3, 7, 11, 13 };
+    QTest::newRow("0.1 kbps ten times") << QVector<double>(10, 0.1) << QVector<int>(10, 1);
+}
+
+void tst_PlanFile::csvRowsAddUpToTotal()
+{
+    QFETCH(QVector<double>, rates);
+    QFETCH(QVector<int>, channels);
+    PlanDocument document;
+    for (int index = 0; index < rates.size(); ++index)
+        document.groups.append(group(index + 1, "G", "IPC", channels.at(index), rates.at(index), "25"));
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    qint64 kbps = 0;
+    qint64 mbps = 0;
+    for (int index = 1; index <= rates.size(); ++index) {
+        kbps += nanoUnits(rows.at(index).at(PlanCsv::GroupKbps));
+        mbps += nanoUnits(rows.at(index).at(PlanCsv::GroupMbps));
+    }
+    const QStringList total = rows.at(rates.size() + 1);
+    QCOMPARE(total.at(PlanCsv::Number), QStringLiteral("Total"));
+    QCOMPARE(kbps, nanoUnits(total.at(PlanCsv::GroupKbps)));
+    QCOMPARE(mbps, nanoUnits(total.at(PlanCsv::GroupMbps)));
+    // The labelled total kbps is the same exact figure.
+    QCOMPARE(rows.at(rates.size() + 2).at(1), total.at(PlanCsv::GroupKbps));
+    QVERIFY(qAbs(kbps / 1e9 - document.totalKbps()) < 1e-6);
+}
+
+void tst_PlanFile::csvShownPageResult_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("sizePage");
+    QTest::addColumn<int>("diskSize");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("values");
+
+    const QStringList timeLabels { "Days", "Weeks", "Months" };
+    const TimeResult time = StorageResults::recordTime(8192.0, 4000.0, 24);
+    QTest::newRow("time page") << 1024.0 << 8 << false << 4 << timeLabels
+                               << QStringList { time.day, time.week, time.month };
+    QTest::newRow("time page beyond 3650 days")
+        << 1.0 << 1 << false << 50000 << timeLabels << QStringList { "> 3650", "> 521", "> 121" };
+    const SizeResult size = StorageResults::diskSize(8192.0, 7 * 24);
+    QTest::newRow("size page") << 1024.0 << 8 << true << 4 << QStringList { "Disk size" }
+                               << QStringList { QString(size.size + ' ' + size.unit) };
+    QTest::newRow("size page beyond 50000 TB")
+        << 10000000.0 << 1024 << true << 4 << QStringList { "Disk size" } << QStringList { "> 50000 TB" };
+}
+
+void tst_PlanFile::csvShownPageResult()
+{
+    QFETCH(double, kbps);
+    QFETCH(int, channels);
+    QFETCH(bool, sizePage);
+    QFETCH(int, diskSize);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, values);
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", channels, kbps, "25") };
+    document.inputs.shownPage = sizePage ? PlanInputs::Page::Size : PlanInputs::Page::Time;
+    document.inputs.diskSize = diskSize;
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    QCOMPARE(rows.size(), 4 + labels.size());
+    QCOMPARE(rows.at(3).at(0), QStringLiteral("Total kbps"));
+    for (int index = 0; index < labels.size(); ++index) {
+        const QStringList row = rows.at(4 + index);
+        QCOMPARE(row.at(0), labels.at(index));
+        QCOMPARE(QString(row.at(1) + ' ' + row.at(2)).trimmed(), values.at(index));
+    }
+}
+
+void tst_PlanFile::csvCellsAreInert_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("formula") << "=1+1"
+                             << "'=1+1";
+    QTest::newRow("plus") << "+x"
+                          << "'+x";
+    QTest::newRow("minus") << "-x"
+                           << "'-x";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    QTest::newRow("comma") << "a,b"
+                           << "a,b";
+    QTest::newRow("quotes") << "\"q\""
+                            << "\"q\"";
+    QTest::newRow("formula after a blank stays as it is") << " =x"
+                                                          << " =x";
+    QTest::newRow("apostrophe first stays as it is") << "'x"
+                                                     << "'x";
+}
+
+void tst_PlanFile::csvCellsAreInert()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    // Every text the plan file brings, in a scene group so that the scene is one of them.
+    StructDeviceItem item = group(1, text, text, 4, 1024, QString(), text);
+    item.strFrameRate = text;
+    item.strResolution = text;
+    item.strEncodeType = text;
+    PlanDocument document;
+    document.groups = { item };
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    // Headings, the group, the total, the total kbps, days, weeks and months.
+    QCOMPARE(rows.size(), 7);
+    const QStringList row = rows.at(1);
+    QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
+    for (int column : { PlanCsv::Name, PlanCsv::Type, PlanCsv::Resolution, PlanCsv::FrameRate,
+             PlanCsv::Encoding, PlanCsv::Scene })
+        QCOMPARE(row.at(column), cell);
+    // The figures are numbers, written bare.
+    QCOMPARE(row.at(PlanCsv::Number), QStringLiteral("1"));
+    QCOMPARE(row.at(PlanCsv::Channels), QStringLiteral("4"));
+    QCOMPARE(row.at(PlanCsv::Kbps), QStringLiteral("1024"));
+    QCOMPARE(row.at(PlanCsv::GroupKbps), QStringLiteral("4096"));
+    QCOMPARE(row.at(PlanCsv::GroupMbps), QStringLiteral("4.096"));
+}
+
+void tst_PlanFile::csvInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral("orvane_zh.qm"), QStringLiteral(ORVANE_STAGE_DIR "/translations")));
+    QCoreApplication::installTranslator(&chinese);
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", 4, 1024, "25") };
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    QCoreApplication::removeTranslator(&chinese);
+    QCOMPARE(rows.at(0).at(PlanCsv::Number), QString::fromUtf8("序号"));
+    QCOMPARE(rows.at(0).at(PlanCsv::GroupKbps), QString::fromUtf8("本组 kbps"));
+    QCOMPARE(rows.at(1).at(PlanCsv::BitrateType), QString::fromUtf8("定码率"));
+    QCOMPARE(rows.at(2).at(PlanCsv::Number), QString::fromUtf8("合计"));
+    QCOMPARE(rows.at(3).at(0), QString::fromUtf8("总码率 (kbps)"));
+    QCOMPARE(rows.at(4).at(0), QString::fromUtf8("天数"));
 }
 
 void tst_PlanFile::summaryFigures()
@@ -413,18 +651,24 @@ void tst_PlanFile::summaryFigures()
 
     const TimeResult time = StorageResults::recordTime(8192.0, 4000.0, 24);
     const QJsonObject timePage = summary.value("time").toObject();
-    QCOMPARE(timePage.value("days").toString(), time.day);
-    QCOMPARE(timePage.value("weeks").toString(), time.week);
-    QCOMPARE(timePage.value("months").toString(), time.month);
+    for (const char *key : { "days", "weeks", "months", "exactDays", "diskSize", "dailyHours" })
+        QVERIFY2(timePage.value(key).isDouble(), key);
+    QCOMPARE(timePage.value("days").toInt(), time.day.toInt());
+    QCOMPARE(timePage.value("weeks").toInt(), time.week.toInt());
+    QCOMPARE(timePage.value("months").toInt(), time.month.toInt());
     QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
     QCOMPARE(timePage.value("unit").toString(), QStringLiteral("TB"));
+    QCOMPARE(timePage.value("outOfRange"), QJsonValue(false));
 
     const SizeResult size = StorageResults::diskSize(8192.0, 7 * 24);
     const QJsonObject sizePage = summary.value("size").toObject();
-    QCOMPARE(sizePage.value("value").toString(), size.size);
+    for (const char *key : { "value", "exactGB", "retention", "dailyHours" })
+        QVERIFY2(sizePage.value(key).isDouble(), key);
+    QCOMPARE(sizePage.value("value").toInt(), size.size.toInt());
     QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
     QCOMPARE(sizePage.value("unit").toString(), QStringLiteral("WEEK"));
+    QCOMPARE(sizePage.value("outOfRange"), QJsonValue(false));
     QVERIFY(!summary.contains("driveArray"));
 }
 
@@ -533,7 +777,7 @@ void tst_PlanFile::recordingSummary()
     QVERIFY(qAbs(time.value("reservedGB").toDouble() - 2838.964) < 1e-3);
     QCOMPARE(time.value("usableGB").toDouble(), 3600.0);
     QCOMPARE(time.value("fits").toBool(), true);
-    QCOMPARE(time.value("days").toString(), QStringLiteral("68"));
+    QCOMPARE(time.value("days").toInt(), 68);
     QVERIFY(qAbs(time.value("exactDays").toDouble() - 68.608) < 1e-3);
 
     // Every group on its own retention: no days to give.
@@ -542,6 +786,49 @@ void tst_PlanFile::recordingSummary()
         = QJsonDocument::fromJson(PlanSummary::toJson(document)).object().value("time").toObject();
     QVERIFY(!allOwn.contains("exactDays"));
     QCOMPARE(allOwn.value("fits").toBool(), true);
+}
+
+void tst_PlanFile::summaryOutOfRange_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("diskSize");
+    QTest::addColumn<bool>("timeBeyond");
+    QTest::addColumn<bool>("sizeBeyond");
+
+    QTest::newRow("1 kbps on 50000 TB: beyond 3650 days") << 1.0 << 1 << 50000 << true << false;
+    QTest::newRow("1024 x 10 Gbps for a week: beyond 50000 TB") << 10000000.0 << 1024 << 4 << false << true;
+    QTest::newRow("both in range") << 4096.0 << 16 << 4 << false << false;
+}
+
+void tst_PlanFile::summaryOutOfRange()
+{
+    QFETCH(double, kbps);
+    QFETCH(int, channels);
+    QFETCH(int, diskSize);
+    QFETCH(bool, timeBeyond);
+    QFETCH(bool, sizeBeyond);
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", channels, kbps, "25") };
+    document.inputs.diskSize = diskSize;
+    const TimeResult time = document.inputs.timeResult(document.totalKbps());
+    const SizeResult size = document.inputs.sizeResult(document.totalKbps());
+    QCOMPARE(time.outOfRange, timeBeyond);
+    QCOMPARE(size.outOfRange, sizeBeyond);
+
+    const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(document)).object();
+    const QJsonObject timePage = summary.value("time").toObject();
+    const QJsonObject sizePage = summary.value("size").toObject();
+    QCOMPARE(timePage.value("outOfRange"), QJsonValue(timeBeyond));
+    QCOMPARE(sizePage.value("outOfRange"), QJsonValue(sizeBeyond));
+    // Beyond the figures the window shows "> limit": the figures are the limits.
+    QCOMPARE(timePage.value("days").toInt(), timeBeyond ? 3650 : time.day.toInt());
+    QCOMPARE(timePage.value("weeks").toInt(), timeBeyond ? 521 : time.week.toInt());
+    QCOMPARE(timePage.value("months").toInt(), timeBeyond ? 121 : time.month.toInt());
+    QCOMPARE(sizePage.value("value").toInt(), sizeBeyond ? 50000 : size.size.toInt());
+    QCOMPARE(sizePage.value("valueUnit").toString(), sizeBeyond ? QStringLiteral("TB") : size.unit);
+    QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
+    QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
 }
 
 void tst_PlanFile::driveArrayRoundTripAndSummary()
@@ -560,7 +847,7 @@ void tst_PlanFile::driveArrayRoundTripAndSummary()
     // The time page computes for the array's 32 TB, not the 4 TB disk size.
     const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(read.document)).object();
     const TimeResult time = StorageResults::recordTime(40 * 512.0, 32000.0, 24);
-    QCOMPARE(summary.value("time").toObject().value("days").toString(), time.day);
+    QCOMPARE(summary.value("time").toObject().value("days").toInt(), time.day.toInt());
     QCOMPARE(summary.value("time").toObject().value("diskSize").toInt(), 32);
     const QJsonObject array = summary.value("driveArray").toObject();
     QCOMPARE(array.value("raid").toString(), QStringLiteral("RAID5"));

@@ -1,4 +1,5 @@
 #include "calc/datacalculatorpage.h"
+#include "dialogs/filechangeddialog.h"
 #include "dialogs/savechangesdialog.h"
 #include "plan/planfile.h"
 #include "plan/plansummary.h"
@@ -11,6 +12,7 @@
 #include "ui/plansession.h"
 #include "virad/basedialog.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,8 @@ private slots:
     void newAsksAboutUnsavedChanges();
     void closeAsksAboutUnsavedChanges_data();
     void closeAsksAboutUnsavedChanges();
+    void saveOverChangedFileAsks_data();
+    void saveOverChangedFileAsks();
 };
 
 void tst_PlanSession::initTestCase()
@@ -199,13 +203,13 @@ void tst_PlanSession::summaryMatchesWindow()
 
     const TimeResult time = window.calculator->timeResult();
     const QJsonObject timePage = summary.value("time").toObject();
-    QCOMPARE(timePage.value("days").toString(), time.day);
-    QCOMPARE(timePage.value("weeks").toString(), time.week);
-    QCOMPARE(timePage.value("months").toString(), time.month);
+    QCOMPARE(timePage.value("days").toInt(), time.day.toInt());
+    QCOMPARE(timePage.value("weeks").toInt(), time.week.toInt());
+    QCOMPARE(timePage.value("months").toInt(), time.month.toInt());
     QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
     const SizeResult size = window.calculator->sizeResult();
     const QJsonObject sizePage = summary.value("size").toObject();
-    QCOMPARE(sizePage.value("value").toString(), size.size);
+    QCOMPARE(sizePage.value("value").toInt(), size.size.toInt());
     QCOMPARE(sizePage.value("valueUnit").toString(), size.unit);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
 }
@@ -295,6 +299,76 @@ void tst_PlanSession::closeAsksAboutUnsavedChanges()
     window.page.close();
     QVERIFY(asked);
     QCOMPARE(window.page.isVisible(), stillOpen);
+}
+
+void tst_PlanSession::saveOverChangedFileAsks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groupsOnDisk");
+    QTest::addColumn<bool>("newFileWritten");
+    QTest::addColumn<bool>("saved");
+    // Ours has 3 groups, theirs 1 (the file had 2 when it was opened).
+    QTest::newRow("Overwrite writes ours") << "btnConfirm" << 3 << false << true;
+    QTest::newRow("Save As keeps theirs") << "btnSaveAs" << 1 << true << true;
+    QTest::newRow("Cancel keeps theirs and our changes") << "btnCancel" << 1 << false << false;
+}
+
+void tst_PlanSession::saveOverChangedFileAsks()
+{
+    QFETCH(QString, button);
+    QFETCH(int, groupsOnDisk);
+    QFETCH(bool, newFileWritten);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    PlanDocument document;
+    document.groups = { group(1, "A", "IPC", 1, 1000, "25"), group(2, "B", "IPC", 1, 1000, "25") };
+    const QString path = writePlan(folder, QStringLiteral("shared.orvane"), PlanFile::write(document));
+    const QString copy = folder.filePath(QStringLiteral("mine.orvane"));
+
+    Window window;
+    QVERIFY(window.session->openFile(path));
+    // Someone else saves the plan with one group; we add a third.
+    PlanDocument theirs;
+    theirs.groups = { group(1, "Theirs", "DVR", 2, 64, "25") };
+    QVERIFY(!writePlan(folder, QStringLiteral("shared.orvane"), PlanFile::write(theirs)).isEmpty());
+    window.list->addDeviceTypeItem(group(3, "C", "IPC", 1, 1000, "25"));
+
+    bool asked = false;
+    onModal<NM_Orvane::FileChangedDialog>([&](NM_Orvane::FileChangedDialog *dialog) {
+        asked = true;
+        if (button == QLatin1String("btnSaveAs")) {
+            onModal<QFileDialog>([copy](QFileDialog *files) {
+                if (QWidget *focus = files->focusWidget())
+                    focus->clearFocus();
+                files->selectFile(copy);
+                static_cast<QDialog *>(files)->accept();
+            });
+        }
+        if (auto *target = dialog->findChild<QPushButton *>(button))
+            target->click();
+        else
+            dialog->reject();
+    });
+    QCOMPARE(window.session->save(), saved);
+    QVERIFY(asked);
+    const PlanReadResult onDisk = PlanFile::load(path);
+    QVERIFY(onDisk.ok);
+    QCOMPARE(onDisk.document.groups.size(), groupsOnDisk);
+    QCOMPARE(QFileInfo::exists(copy), newFileWritten);
+    QCOMPARE(window.session->isModified(), !saved);
+
+    // Once saved, the file is ours: the next save asks nothing.
+    if (saved) {
+        QObject scope;
+        bool askedAgain = false;
+        onModal<NM_Orvane::FileChangedDialog>(&scope, [&askedAgain](NM_Orvane::FileChangedDialog *dialog) {
+            askedAgain = true;
+            dialog->reject();
+        });
+        window.list->addDeviceTypeItem(group(4, "D", "IPC", 1, 1000, "25"));
+        QVERIFY(window.session->save());
+        QVERIFY(!askedAgain);
+    }
 }
 
 QTEST_MAIN(tst_PlanSession)

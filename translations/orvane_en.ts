@@ -97,19 +97,62 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for the window and cannot be used with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs PLAN.orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: orvane [PLAN.orvane]
        orvane --summary PLAN.orvane
        orvane --export-csv PLAN.orvane OUT.csv
        orvane --export-pdf PLAN.orvane OUT.pdf
+       orvane --help | --version
 
   PLAN.orvane        open the plan in the window (a running Orvane takes it over)
   --summary          print the plan&apos;s totals and storage figures as JSON
   --export-csv       write the groups table as CSV
   --export-pdf       write the plan report as PDF
   --help             show this text
+  --version          show the version
+  --                 end of options: a plan name after it may start with &quot;-&quot;
 
-The commands need no display. Exit status: 0 done, 1 wrong use or output not written,
-2 the plan cannot be read.</source>
+The commands need no display. An export never writes over its own plan.
+Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is the plan itself; choose another output file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -616,6 +659,144 @@ Save them first?</source>
         <source>Export CSV…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanCsv</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kbps per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanDetailsDialog</name>
+    <message>
+        <source>Plan Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanFile</name>
@@ -657,6 +838,53 @@ Save them first?</source>
     </message>
     <message>
         <source>The plan cannot be kept as it is. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanHistory</name>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,6 +956,14 @@ Save them first?</source>
     </message>
     <message>
         <source>shownPage must be time or size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details must be an object of texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details: %1 must be a text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,6 +1133,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 is no longer there and has been removed from the list.
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

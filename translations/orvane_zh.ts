@@ -97,32 +97,78 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 与 %2 不能同时使用</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 is for the window and cannot be used with %2</source>
+        <translation>%1 仅用于窗口，不能与 %2 同时使用</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs PLAN.orvane</source>
+        <translation>%1 需要 方案.orvane</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.csv</source>
+        <translation>%1 需要 输出.csv</translation>
+    </message>
+    <message>
+        <source>%1 needs OUT.pdf</source>
+        <translation>%1 需要 输出.pdf</translation>
+    </message>
+    <message>
         <source>Usage: orvane [PLAN.orvane]
        orvane --summary PLAN.orvane
        orvane --export-csv PLAN.orvane OUT.csv
        orvane --export-pdf PLAN.orvane OUT.pdf
+       orvane --help | --version
 
   PLAN.orvane        open the plan in the window (a running Orvane takes it over)
   --summary          print the plan&apos;s totals and storage figures as JSON
   --export-csv       write the groups table as CSV
   --export-pdf       write the plan report as PDF
   --help             show this text
+  --version          show the version
+  --                 end of options: a plan name after it may start with &quot;-&quot;
 
-The commands need no display. Exit status: 0 done, 1 wrong use or output not written,
-2 the plan cannot be read.</source>
+The commands need no display. An export never writes over its own plan.
+Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.</source>
         <translation>用法：orvane [方案.orvane]
        orvane --summary 方案.orvane
        orvane --export-csv 方案.orvane 输出.csv
        orvane --export-pdf 方案.orvane 输出.pdf
+       orvane --help | --version
 
   方案.orvane        在窗口中打开方案（已运行的 Orvane 会接手）
   --summary          以 JSON 输出方案的合计与存储数值
   --export-csv       将设备组表格写为 CSV
   --export-pdf       将方案报告写为 PDF
   --help             显示本说明
+  --version          显示版本号
+  --                 选项到此为止：其后的方案文件名可以以“-”开头
 
-这些命令不需要显示器。退出码：0 完成，1 用法错误或无法写出，
-2 无法读取方案。</translation>
+这些命令不需要显示器。导出永远不会覆盖它自己的方案。
+退出码：0 完成，1 用法错误或无法写出，2 无法读取方案。</translation>
+    </message>
+    <message>
+        <source>orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version</source>
+        <translation>orvane: %1。用法：orvane [方案.orvane] | --summary 方案.orvane | --export-csv 方案.orvane 输出.csv | --export-pdf 方案.orvane 输出.pdf | --help | --version</translation>
+    </message>
+    <message>
+        <source>this is the plan itself; choose another output file</source>
+        <translation>这就是方案文件本身，请另选输出文件</translation>
     </message>
 </context>
 <context>
@@ -630,6 +676,144 @@ Save them first?</source>
         <source>Export CSV…</source>
         <translation>导出 CSV…</translation>
     </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>最近的方案</translation>
+    </message>
+    <message>
+        <source>Plan Details…</source>
+        <translation>方案信息…</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCsv</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Bitrate type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码格式</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>kbps per channel</source>
+        <translation>单通道 kbps</translation>
+    </message>
+    <message>
+        <source>Group kbps</source>
+        <translation>本组 kbps</translation>
+    </message>
+    <message>
+        <source>Group Mbps</source>
+        <translation>本组 Mbps</translation>
+    </message>
+    <message>
+        <source>Variable Rate</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Total kbps</source>
+        <translation>总码率 (kbps)</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天数</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>周数</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>月数</translation>
+    </message>
+    <message>
+        <source>Disk size</source>
+        <translation>磁盘容量</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDetailsDialog</name>
+    <message>
+        <source>Plan Details</source>
+        <translation>方案信息</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>现场：</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>安装人员：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>PlanFile</name>
@@ -672,6 +856,53 @@ Save them first?</source>
     <message>
         <source>The plan cannot be kept as it is. %1</source>
         <translation>方案无法按现状保存。%1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanHistory</name>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation>添加“%1”</translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation>编辑“%1”</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>删除“%1”</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Switch to PAL</source>
+        <translation>切换到 PAL</translation>
+    </message>
+    <message>
+        <source>Switch to NTSC</source>
+        <translation>切换到 NTSC</translation>
+    </message>
+    <message>
+        <source>Drive Array</source>
+        <translation>磁盘阵列</translation>
+    </message>
+    <message>
+        <source>Calculate Time</source>
+        <translation>计算时间</translation>
+    </message>
+    <message>
+        <source>Calculate Size</source>
+        <translation>计算容量</translation>
+    </message>
+    <message>
+        <source>Calculator Inputs</source>
+        <translation>计算输入</translation>
+    </message>
+    <message>
+        <source>Plan Details</source>
+        <translation>方案信息</translation>
     </message>
 </context>
 <context>
@@ -743,6 +974,14 @@ Save them first?</source>
     <message>
         <source>shownPage must be time or size.</source>
         <translation>shownPage 必须是 time 或 size。</translation>
+    </message>
+    <message>
+        <source>details must be an object of texts.</source>
+        <translation>details 必须是由文本组成的对象。</translation>
+    </message>
+    <message>
+        <source>details: %1 must be a text.</source>
+        <translation>details：%1 必须是文本。</translation>
     </message>
 </context>
 <context>
@@ -915,6 +1154,16 @@ Save them first?</source>
     <message>
         <source>Hint</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>The plan %1 is no longer there and has been removed from the list.
+%2</source>
+        <translation>方案 %1 已不存在，已从列表中移除。
+%2</translation>
     </message>
 </context>
 <context>

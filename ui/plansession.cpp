@@ -1,5 +1,6 @@
 #include "ui/plansession.h"
 
+#include "dialogs/filechangeddialog.h"
 #include "dialogs/savechangesdialog.h"
 #include "dialogs/tipdialog.h"
 #include "history/planhistory.h"
@@ -9,7 +10,10 @@
 #include "ui/deviceeditor.h"
 #include "virad/basedialog.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -98,6 +102,7 @@ void PlanSession::newPlan()
             return;
     }
     apply(PlanDocument(), QString());
+    m_stamp = DiskStamp();
 }
 
 void PlanSession::open()
@@ -120,6 +125,7 @@ bool PlanSession::openFile(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_stamp = stampOf(absolute);
     apply(read.document, absolute);
     rememberRecent(absolute);
     return true;
@@ -129,7 +135,48 @@ bool PlanSession::save()
 {
     if (m_model->filePath().isEmpty())
         return saveAs();
+    bool saveAsNew = false;
+    if (!mayOverwrite(m_model->filePath(), &saveAsNew))
+        return false;
+    if (saveAsNew)
+        return saveAs();
     return saveTo(m_model->filePath());
+}
+
+PlanSession::DiskStamp PlanSession::stampOf(const QString &path)
+{
+    DiskStamp stamp;
+    const QFileInfo info(path);
+    // Only a regular file is opened: a FIFO put in the plan's place would
+    // block the read.
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    QFile file(path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(file.read(PlanFile::SizeLimit + 1));
+        stamp.hash = hash.result();
+    }
+    return stamp;
+}
+
+bool PlanSession::mayOverwrite(const QString &path, bool *saveAs)
+{
+    *saveAs = false;
+    // A plan opened or saved here that is still as it was, or one that was
+    // never on disk, is simply written.
+    if (!m_stamp.exists || stampOf(path) == m_stamp)
+        return true;
+    NM_Orvane::FileChangedDialog dialog(QFileInfo(path).fileName(), nullptr);
+    dialog.centreOver(m_window);
+    emit signalCover();
+    const int answer = dialog.exec();
+    emit signalDiscover();
+    *saveAs = answer == NM_Orvane::FileChangedDialog::SaveAs;
+    return answer != NM_Orvane::FileChangedDialog::Cancel;
 }
 
 bool PlanSession::saveAs()
@@ -153,6 +200,7 @@ bool PlanSession::saveTo(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_stamp = stampOf(absolute);
     m_model->setFilePath(absolute);
     m_history->markSaved();
     rememberRecent(absolute);

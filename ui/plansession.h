@@ -3,6 +3,7 @@
 #include "plan/plandocument.h"
 
 #include <QObject>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,22 @@ public:
     // no longer there leaves the list, with a message.
     void openRecent(const QString &path);
 
+    // What a plan file held when it was last read or written here: a save
+    // over a file someone else changed since asks first.
+    struct DiskStamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        qint64 modified = -1;
+        QByteArray hash;
+        bool operator==(const DiskStamp &other) const
+        {
+            return exists == other.exists && size == other.size && modified == other.modified
+                && hash == other.hash;
+        }
+    };
+    static DiskStamp stampOf(const QString &path);
+
 public slots:
     void newPlan();
     void open();
@@ -61,8 +78,11 @@ signals:
     void signalCover();
     void signalDiscover();
 
+
 private:
     void apply(const PlanDocument &document, const QString &path);
+    // False when the user cancels; *saveAs when they want a new file.
+    bool mayOverwrite(const QString &path, bool *saveAs);
     bool saveTo(const QString &path);
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
@@ -73,4 +93,5 @@ private:
     PlanModel *m_model = nullptr;
     PlanHistory *m_history = nullptr;
     DeviceEditor *m_editor = nullptr;
+    DiskStamp m_stamp;
 };

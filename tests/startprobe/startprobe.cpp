@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -130,7 +133,10 @@ int shownCards(QWidget *window)
 // state, wait:N (until N cards show, at most 10 s), action:NAME (trigger the
 // window's action of that object name), open:PATH (Open… answering PATH),
 // edit:ROW (open that card in the editor), add (press the editor's add or
-// save button), sleep:MS.
+// save button), sleep:MS, click:NAME and check:NAME (a button by object
+// name), size:WxH, shot:FILE (a picture of the window), menu:FILE (the
+// system menu open over the window). ORVANE_PROBE_MODAL_SHOT=FILE keeps a
+// picture of the first modal dialog before it is answered.
 void runSteps(QWidget *window)
 {
     const QStringList steps = qEnvironmentVariable("ORVANE_PROBE_STEPS").split(QLatin1Char('|'));
@@ -168,6 +174,38 @@ void runSteps(QWidget *window)
             if (list && argument.toInt() < list->count())
                 emit list->itemActivated(list->item(argument.toInt()));
             QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("click") || verb == QLatin1String("check")) {
+            if (auto *button = window->findChild<QAbstractButton *>(argument)) {
+                if (verb == QLatin1String("click"))
+                    button->click();
+                else if (!button->isChecked())
+                    button->click();
+            } else {
+                print(QStringLiteral("no button ") + argument);
+            }
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("size")) {
+            window->resize(argument.section(QLatin1Char('x'), 0, 0).toInt(),
+                argument.section(QLatin1Char('x'), 1, 1).toInt());
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("shot")) {
+            QCoreApplication::processEvents();
+            window->grab().save(argument);
+        } else if (verb == QLatin1String("menu")) {
+            // The system menu as the title bar's button opens it, drawn over
+            // the window's top right corner.
+            QMetaObject::invokeMethod(window, "OnBtnSystemMenu");
+            QCoreApplication::processEvents();
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                menu->move(window->geometry().topRight() + QPoint(-menu->width() - 40, 30));
+                QCoreApplication::processEvents();
+                QPixmap picture = window->grab();
+                QPainter painter(&picture);
+                painter.drawPixmap(menu->pos() - window->pos(), menu->grab());
+                painter.end();
+                picture.save(argument);
+                menu->close();
+            }
         } else if (verb == QLatin1String("add")) {
             if (auto *button = window->findChild<QPushButton *>(QStringLiteral("m_btnAddDevice")))
                 button->click();
@@ -217,6 +255,10 @@ int QApplication::exec()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             if (!dialog->inherits("UpdateDialog")) {
                 print(QStringLiteral("modal ") + dialog->objectName());
+                // A picture of the dialog, for the manual.
+                const QString shot = qEnvironmentVariable("ORVANE_PROBE_MODAL_SHOT");
+                if (!shot.isEmpty() && !QFileInfo::exists(shot))
+                    dialog->grab().save(shot);
                 if (qEnvironmentVariable("ORVANE_PROBE_ANSWER") == QLatin1String("accept"))
                     dialog->accept();
                 else

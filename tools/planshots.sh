@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Pictures of the plan features for the manual and the README, taken from the
+# real staged program (offscreen, driven by the start probe): an opened plan,
+# editing with the drive array on, undo in the system menu and the report,
+# in English and Chinese at 1366 x 768. Writes docs/screenshots/<lang>-plan-*.png.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORVANE_BUILD_DIR:-$top/build}
+stage="$build/stage"
+probe="$build/tests/liborvane_startprobe.so"
+out="$top/docs/screenshots"
+"$top/tools/build.sh" --target orvane orvane_startprobe >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/runtime" "$work/home" && chmod 700 "$work/runtime"
+cp -a "$stage/." "$work/zh/"
+perl -0pi -e 's|(<Translator>\s*<Value>)[^<]*(</Value>)|${1}1${2}|' "$work/zh/Setup.xml"
+
+plan() { # name-prefix file
+    cat >"$2" <<JSON
+{"format": "orvane-plan", "version": 1, "frameStandard": "PAL",
+ "groups": [
+  {"name": "$1 Gate", "channels": 4, "deviceType": "IPC", "bitrateType": "fixed", "resolution": "1080P", "frameRate": 25, "encoding": "H.264", "scene": "", "bitrateKbps": 2048},
+  {"name": "$1 Dock", "channels": 8, "deviceType": "IPC", "bitrateType": "fixed", "resolution": "4MP", "frameRate": 20, "encoding": "H.265", "scene": "", "bitrateKbps": 2380.8},
+  {"name": "$1 Hall", "channels": 6, "deviceType": "IPC", "bitrateType": "variable", "resolution": "1080P", "encoding": "H.264", "scene": "Office", "bitrateKbps": 1536},
+  {"name": "$1 Recorder", "channels": 16, "deviceType": "DVR", "bitrateType": "fixed", "resolution": "1080P", "frameRate": 25, "encoding": "H.264", "scene": "", "bitrateKbps": 1024}
+ ],
+ "timePage": {"diskSize": 24, "unit": "TB", "dailyHours": 24},
+ "details": {"customer": "$1 Harbour Board", "site": "$1 North Quay", "installer": "K. Lund"}}
+JSON
+}
+
+shoot() { # lang stage-folder steps [modal-shot]
+    local lang=$1 folder=$2 steps=$3 modal=${4:-}
+    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" ORVANE_PROBE=steps ORVANE_PROBE_STEPS="$steps" \
+        ORVANE_PROBE_MODAL_SHOT="$modal" "$folder/orvane" "$work/$lang.orvane" >/dev/null 2>&1 || true
+}
+
+for lang in en zh; do
+    folder=$stage
+    prefix=Site
+    [ "$lang" = zh ] && folder=$work/zh && prefix=港区
+    plan "$prefix" "$work/$lang.orvane"
+    rm -f "$out/$lang"-plan-{opened,edit-array,undo-menu,report}.png
+    shoot "$lang" "$folder" "size:1366x768|shot:$out/$lang-plan-opened.png"
+    shoot "$lang" "$folder" "size:1366x768|edit:1|check:m_checkBoxDriveArray|shot:$out/$lang-plan-edit-array.png"
+    shoot "$lang" "$folder" "size:1366x768|edit:1|add|menu:$out/$lang-plan-undo-menu.png"
+    shoot "$lang" "$folder" "size:1366x768|action:actionReport" "$out/$lang-plan-report.png"
+    ls -l "$out/$lang"-plan-{opened,edit-array,undo-menu,report}.png
+done
