@@ -887,6 +887,10 @@ Save them first?</source>
         <source>Plan Details</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recording of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>
@@ -964,6 +968,30 @@ Save them first?</source>
     </message>
     <message>
         <source>details: %1 must be a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording must be continuous or motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activityPercent must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoursPerDay must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retentionDays must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audioKbps must be a number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>headroomPercent must be a number from 0 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

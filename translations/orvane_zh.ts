@@ -904,6 +904,10 @@ Save them first?</source>
         <source>Plan Details</source>
         <translation>方案信息</translation>
     </message>
+    <message>
+        <source>Recording of &quot;%1&quot;</source>
+        <translation>“%1”的录像方式</translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>
@@ -982,6 +986,30 @@ Save them first?</source>
     <message>
         <source>details: %1 must be a text.</source>
         <translation>details：%1 必须是文本。</translation>
+    </message>
+    <message>
+        <source>recording must be continuous or motion</source>
+        <translation>recording 必须是 continuous 或 motion</translation>
+    </message>
+    <message>
+        <source>activityPercent must be a whole number from 1 to %1</source>
+        <translation>activityPercent 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>hoursPerDay must be a whole number from 1 to %1</source>
+        <translation>hoursPerDay 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>retentionDays must be a whole number from 1 to %1</source>
+        <translation>retentionDays 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>audioKbps must be a number from 0 to %1</source>
+        <translation>audioKbps 必须是 0 到 %1 之间的数</translation>
+    </message>
+    <message>
+        <source>headroomPercent must be a number from 0 to %1.</source>
+        <translation>headroomPercent 必须是 0 到 %1 之间的数。</translation>
     </message>
 </context>
 <context>
