@@ -140,6 +140,7 @@ private slots:
     void driveArrayRoundTripAndSummary();
     void recordingRoundTrip();
     void recordingSummary();
+    void recordingCsv();
 };
 
 void tst_PlanFile::roundTrip()
@@ -829,6 +830,35 @@ void tst_PlanFile::summaryOutOfRange()
     QCOMPARE(sizePage.value("valueUnit").toString(), sizeBeyond ? QStringLiteral("TB") : size.unit);
     QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
+}
+
+void tst_PlanFile::recordingCsv()
+{
+    // The plan of recordingSummary: "Doors" reserves 2838.964 GB of 3600 GB.
+    PlanDocument document;
+    document.groups = { group(1, "Doors", "IPC", 4, 2000, "25"), group(2, "Aisles", "IPC", 8, 1000, "25") };
+    const QVector<QStringList> plain = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    // Groups on the defaults: the table ends with the result, as it did.
+    QCOMPARE(plain.last().first(), QStringLiteral("Months"));
+
+    document.recordings = { recording(GroupRecording::Mode::Continuous, 100, 0, 31, 64.0),
+        recording(GroupRecording::Mode::Motion, 25, 12, 0, 0.0) };
+    document.inputs.headroomPercent = 10.0;
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    QCOMPARE(rows.size(), plain.size() + 7);
+    const int first = plain.size();
+    QCOMPARE(rows.at(first).mid(0, 3), (QStringList { "Headroom", "10", "%" }));
+    QCOMPARE(rows.at(first + 1).mid(0, 3), (QStringList { "Usable", "3600.000", "GB" }));
+    QCOMPARE(rows.at(first + 2).mid(0, 3), (QStringList { "Reserved", "2838.964", "GB" }));
+    QCOMPARE(rows.at(first + 3).mid(0, 3), (QStringList { "Left", "761.036", "GB" }));
+    QCOMPARE(rows.at(first + 4).mid(0, 7),
+        (QStringList { "No.", "Name", "Recording", "Hours a day", "Retention (days)", "GB a day", "Need (GB)" }));
+    QCOMPARE(rows.at(first + 5).mid(0, 7),
+        (QStringList { "1", "Doors", "Continuous", "24", "31", "91.579", "2838.964" }));
+    QCOMPARE(rows.at(first + 6).mid(0, 7),
+        (QStringList { "2", "Aisles", "Motion 25 %", "12", "7", "11.092", "77.647" }));
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
 }
 
 void tst_PlanFile::driveArrayRoundTripAndSummary()

@@ -766,6 +766,50 @@ Save them first?</source>
         <source>Disk size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retention (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need (GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>

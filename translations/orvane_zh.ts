@@ -783,6 +783,50 @@ Save them first?</source>
         <source>Disk size</source>
         <translation>磁盘容量</translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation>移动侦测 %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>预留空间</translation>
+    </message>
+    <message>
+        <source>Usable</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>预留给自有保存期的组</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>Retention (days)</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>每天 GB</translation>
+    </message>
+    <message>
+        <source>Need (GB)</source>
+        <translation>所需 (GB)</translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>
