@@ -10,6 +10,7 @@
 #include "toolkit/core/iskinplugin.h"
 #include "toolkit/core/targetpath.h"
 #include "virad/basedialog.h"
+#include "virad/plaintooltip.h"
 
 #include <QDir>
 #include <QFont>
@@ -204,7 +205,8 @@ bool ToolsApplication::notify(QObject *receiver, QEvent *event)
         if (text.isNull())
             text = receiver->property("currentText");
         if (!text.isNull()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text.toString());
+            QToolTip::showText(
+                static_cast<QHelpEvent *>(event)->globalPos(), virad::plainToolTip(text.toString()));
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #include "calc/drivearraypanel.h"
 
+#include "virad/wrappinglabel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,11 +27,24 @@ protected:
     QString textFromValue(double value) const override { return locale().toString(value, 'g', 10); }
 };
 
-QLabel *newLabel(QWidget *parent, const char *name, bool wraps = false)
+// The panel opens between the inputs and the results; its rows stay a
+// little tighter than the inputs' so the results keep their place on low
+// screens.
+constexpr int FieldHeight = 28;
+constexpr int RowSpacing = 4;
+
+QLabel *newLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setWordWrap(wraps);
+    return label;
+}
+
+// Problems, advice and the drives needed can take two lines.
+virad::WrappingLabel *newWrappingLabel(QWidget *parent, const char *name)
+{
+    auto *label = new virad::WrappingLabel(parent);
+    label->setObjectName(QLatin1String(name));
     return label;
 }
 
@@ -38,7 +53,7 @@ QSpinBox *newCount(QWidget *parent, const char *name, int minimum, int maximum)
     auto *spin = new QSpinBox(parent);
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
-    spin->setMinimumSize(QSize(0, 30));
+    spin->setMinimumSize(QSize(0, FieldHeight));
     // Spin boxes take their full hint as their least width by default.
     spin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return spin;
@@ -65,9 +80,9 @@ public:
     QSpinBox *m_spinDrives;
     QLabel *m_labelHotSpares;
     QSpinBox *m_spinHotSpares;
-    QLabel *m_labelDriveArrayProblem;
-    QLabel *m_labelDriveArrayAdvice;
-    QLabel *m_labelDrivesNeeded;
+    virad::WrappingLabel *m_labelDriveArrayProblem;
+    virad::WrappingLabel *m_labelDriveArrayAdvice;
+    virad::WrappingLabel *m_labelDrivesNeeded;
 
     void setupUi(QWidget *panel)
     {
@@ -75,7 +90,7 @@ public:
             panel->setObjectName(QStringLiteral("DriveArrayPanel"));
 
         m_vlayoutDriveArray = new QVBoxLayout(panel);
-        m_vlayoutDriveArray->setSpacing(4);
+        m_vlayoutDriveArray->setSpacing(2);
         m_vlayoutDriveArray->setObjectName(QStringLiteral("m_vlayoutDriveArray"));
         m_vlayoutDriveArray->setContentsMargins(0, 0, 0, 0);
 
@@ -95,14 +110,14 @@ public:
         m_gridDriveArray = new QGridLayout(m_widgetDriveArrayFields);
         m_gridDriveArray->setObjectName(QStringLiteral("m_gridDriveArray"));
         m_gridDriveArray->setHorizontalSpacing(4);
-        m_gridDriveArray->setVerticalSpacing(6);
+        m_gridDriveArray->setVerticalSpacing(RowSpacing);
         m_gridDriveArray->setContentsMargins(0, 0, 0, 0);
 
         m_labelRaidLevel = newLabel(m_widgetDriveArrayFields, "m_labelRaidLevel");
         m_gridDriveArray->addWidget(m_labelRaidLevel, 0, 0);
         m_comboRaidLevel = new QComboBox(m_widgetDriveArrayFields);
         m_comboRaidLevel->setObjectName(QStringLiteral("m_comboRaidLevel"));
-        m_comboRaidLevel->setMinimumSize(QSize(0, 30));
+        m_comboRaidLevel->setMinimumSize(QSize(0, FieldHeight));
         // Room for "RAID 10" and the arrow at the least, so that the fields
         // fit the calculator's narrowest width; a wider one gives the list
         // the rest.
@@ -115,7 +130,7 @@ public:
         m_gridDriveArray->addWidget(m_labelDriveSize, 0, 2);
         m_spinDriveSize = new DriveSizeSpinBox(m_widgetDriveArrayFields);
         m_spinDriveSize->setObjectName(QStringLiteral("m_spinDriveSize"));
-        m_spinDriveSize->setMinimumSize(QSize(0, 30));
+        m_spinDriveSize->setMinimumSize(QSize(0, FieldHeight));
         m_spinDriveSize->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_spinDriveSize->setDecimals(2);
         m_spinDriveSize->setRange(::DriveArray::MinDriveTB, ::DriveArray::MaxDriveTB);
@@ -134,15 +149,15 @@ public:
         m_gridDriveArray->addWidget(m_spinHotSpares, 1, 3);
 
         // What is wrong with the counts sits right under them.
-        m_labelDriveArrayProblem = newLabel(m_widgetDriveArrayFields, "m_labelDriveArrayProblem", true);
+        m_labelDriveArrayProblem = newWrappingLabel(m_widgetDriveArrayFields, "m_labelDriveArrayProblem");
         m_gridDriveArray->addWidget(m_labelDriveArrayProblem, 2, 0, 1, 4);
-        m_labelDriveArrayAdvice = newLabel(m_widgetDriveArrayFields, "m_labelDriveArrayAdvice", true);
+        m_labelDriveArrayAdvice = newWrappingLabel(m_widgetDriveArrayFields, "m_labelDriveArrayAdvice");
         m_gridDriveArray->addWidget(m_labelDriveArrayAdvice, 3, 0, 1, 4);
         m_gridDriveArray->setColumnStretch(1, 1);
         m_gridDriveArray->setColumnStretch(3, 1);
         m_vlayoutDriveArray->addWidget(m_widgetDriveArrayFields);
 
-        m_labelDrivesNeeded = newLabel(panel, "m_labelDrivesNeeded", true);
+        m_labelDrivesNeeded = newWrappingLabel(panel, "m_labelDrivesNeeded");
         m_vlayoutDriveArray->addWidget(m_labelDrivesNeeded);
 
         QWidget::setTabOrder(m_checkBoxDriveArray, m_comboRaidLevel);

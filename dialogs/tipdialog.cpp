@@ -31,6 +31,8 @@ public:
         m_labelTip = new QLabel(form);
         m_labelTip->setObjectName(QStringLiteral("m_labelTip"));
         m_labelTip->setAlignment(Qt::AlignCenter);
+        // Questions may quote a plan's name, which is shown as typed.
+        m_labelTip->setTextFormat(Qt::PlainText);
         verticalLayout->addWidget(m_labelTip);
         verticalSpacer_2 = new QSpacerItem(20, 51, QSizePolicy::Minimum, QSizePolicy::Expanding);
         verticalLayout->addItem(verticalSpacer_2);

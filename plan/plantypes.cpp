@@ -1,5 +1,17 @@
 #include "plan/plantypes.h"
 
+namespace {
+
+const QLatin1String EnglishEncodingName("Zenvo");
+const QLatin1String OtherEncodingName("Lumaro");
+
+bool isTwoNamedEncoding(const QString &encoding)
+{
+    return encoding == EnglishEncodingName || encoding == OtherEncodingName;
+}
+
+} // namespace
+
 namespace PlanTypes {
 
 DeviceKind deviceKindFromText(const QString &deviceType)
@@ -50,6 +62,18 @@ int daysPerRetentionUnit(RetentionUnit unit)
         return 30;
     }
     return 1;
+}
+
+QString encodingForLanguage(const QString &encoding, int language)
+{
+    if (!isTwoNamedEncoding(encoding))
+        return encoding;
+    return language == 0 ? QString(EnglishEncodingName) : QString(OtherEncodingName);
+}
+
+bool sameEncoding(const QString &a, const QString &b)
+{
+    return a == b || (isTwoNamedEncoding(a) && isTwoNamedEncoding(b));
 }
 
 } // namespace PlanTypes

@@ -29,5 +29,11 @@ FrameStandard frameStandardFromIndex(int index);
 int frameStandardIndex(FrameStandard standard);
 // Days in one retention unit: weeks of 7 days, months of 30.
 int daysPerRetentionUnit(RetentionUnit unit);
+// "Zenvo" (English) and "Lumaro" (every other language) name one encoding;
+// the catalogue keeps a table under each name. The encoding under the name
+// the language number shows (0 English); any other name comes back as it is.
+QString encodingForLanguage(const QString &encoding, int language);
+// Whether two names are one encoding: equal, or the two names above.
+bool sameEncoding(const QString &a, const QString &b);
 
 } // namespace PlanTypes

@@ -3,6 +3,7 @@
 
 #include "tests/deviceeditorfixture.h"
 #include "tests/fixturefiles.h"
+#include "toolkit/core/guienvironment.h"
 #include "toolkit/core/targetpath.h"
 
 #include <QCheckBox>
@@ -16,7 +17,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StructDeviceItem)
 
 using namespace DeviceEditorFixture;
 
@@ -44,6 +48,10 @@ private slots:
     void variableMode();
     void backToFixedMode();
     void collapse();
+    void editHeading_data();
+    void editHeading();
+    void editKeepsWhatUserLeft_data();
+    void editKeepsWhatUserLeft();
 
 private:
     QTemporaryDir m_catalogue;
@@ -63,6 +71,7 @@ void tst_DeviceEditor::init()
 
 void tst_DeviceEditor::cleanupTestCase()
 {
+    MovraGUIToolkit::InitGuiLanguage(0);
     MovraGUIToolkit::SetTargetPathOverride(QString());
 }
 
@@ -350,6 +359,132 @@ void tst_DeviceEditor::collapse()
     QCOMPARE(editor.width(), 390);
     QVERIFY(!child<QWidget>(editor, "m_verticalWidgetAddBorder")->isHidden());
     QVERIFY(child<QWidget>(editor, "verticalFrame")->isHidden());
+}
+
+namespace {
+
+// The group the editor saves, by its replace signal.
+StructDeviceItem savedGroup(DeviceEditor &editor)
+{
+    StructDeviceItem saved;
+    QObject::connect(&editor, &DeviceEditor::signalReplaceDevice, &editor,
+        [&saved](long long, const StructDeviceItem &item) { saved = item; });
+    clickAdd(editor);
+    return saved;
+}
+
+StructDeviceItem fixedGroup(const QString &encoding, const QString &resolution, double kbps)
+{
+    StructDeviceItem group;
+    group.strDeviceType = QStringLiteral("IPC");
+    group.strChannelName = QStringLiteral("Dock Cams(3)");
+    group.iChannelGroupNumber = 3;
+    group.iChannelCounts = 4;
+    group.strResolution = resolution;
+    group.strFrameRate = QStringLiteral("30");
+    group.strEncodeType = encoding;
+    group.dBitrate = kbps;
+    return group;
+}
+
+} // namespace
+
+void tst_DeviceEditor::editHeading_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("adding");
+    QTest::addColumn<QString>("editing");
+
+    QTest::newRow("English") << "en" << "Add Device" << "Edit Group";
+    QTest::newRow("Chinese") << "zh" << QString::fromUtf8("添加设备") << QString::fromUtf8("编辑设备组");
+}
+
+// The heading says what the form does: editing a group, then adding again
+// once the edit is saved or cancelled.
+void tst_DeviceEditor::editHeading()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, adding);
+    QFETCH(QString, editing);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("orvane_%1.qm").arg(language),
+        QLatin1String(ORVANE_STAGE_DIR) + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+
+    DeviceEditor editor;
+    auto *heading = child<QLabel>(editor, "m_label_AddDevice");
+    QCOMPARE(heading->text(), adding);
+
+    editor.beginEdit(3, fixedGroup(QStringLiteral("H.264"), QStringLiteral("D1"), 48));
+    QCOMPARE(heading->text(), editing);
+    editor.cancelEdit();
+    QCOMPARE(heading->text(), adding);
+
+    editor.beginEdit(3, fixedGroup(QStringLiteral("H.264"), QStringLiteral("D1"), 48));
+    QCOMPARE(heading->text(), editing);
+    savedGroup(editor);
+    QVERIFY(!editor.isEditing());
+    QCOMPARE(heading->text(), adding);
+
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_DeviceEditor::editKeepsWhatUserLeft_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<StructDeviceItem>("group");
+    QTest::addColumn<QString>("shownEncoding");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<StructDeviceItem>("saved");
+
+    const StructDeviceItem englishZenvo = fixedGroup(QStringLiteral("Zenvo"), QStringLiteral("1080P"), 4751.36);
+    StructDeviceItem renamed = englishZenvo;
+    renamed.strChannelName = QStringLiteral("Gate(3)");
+
+    QTest::newRow("an English plan's Zenvo group saved unchanged in Chinese")
+        << 1 << englishZenvo << "Lumaro" << QString() << englishZenvo;
+    QTest::newRow("an English plan's Zenvo group renamed in Chinese")
+        << 1 << englishZenvo << "Lumaro" << "Gate" << renamed;
+    const StructDeviceItem chineseLumaro = fixedGroup(QStringLiteral("Lumaro"), QStringLiteral("D1"), 14.4);
+    QTest::newRow("a Chinese plan's Lumaro group saved unchanged in English")
+        << 0 << chineseLumaro << "Zenvo" << QString() << chineseLumaro;
+    // A resolution the catalogue does not list stays as the plan has it.
+    const StructDeviceItem unlisted = fixedGroup(QStringLiteral("H.265"), QStringLiteral("4K"), 9000);
+    QTest::newRow("a resolution the catalogue lacks") << 0 << unlisted << "H.265" << QString() << unlisted;
+}
+
+// Editing an opened group changes only what the user changed: the encoding
+// shows under the window language's name and keeps the plan's, and the
+// rate and texts the form cannot show exactly stay as they were.
+void tst_DeviceEditor::editKeepsWhatUserLeft()
+{
+    QFETCH(int, language);
+    QFETCH(StructDeviceItem, group);
+    QFETCH(QString, shownEncoding);
+    QFETCH(QString, newName);
+    QFETCH(StructDeviceItem, saved);
+
+    MovraGUIToolkit::InitGuiLanguage(language);
+    DeviceEditor editor;
+    editor.beginEdit(3, group);
+    QCOMPARE(child<QComboBox>(editor, "m_comboxEncodingType")->currentText(), shownEncoding);
+    if (!newName.isEmpty()) {
+        auto *name = child<QLineEdit>(editor, "m_lineEditChannelName");
+        name->selectAll();
+        QTest::keyClicks(name, newName);
+    }
+
+    const StructDeviceItem result = savedGroup(editor);
+    MovraGUIToolkit::InitGuiLanguage(0);
+    QCOMPARE(result.strChannelName, saved.strChannelName);
+    QCOMPARE(result.strEncodeType, saved.strEncodeType);
+    QCOMPARE(result.dBitrate, saved.dBitrate);
+    QCOMPARE(result.strResolution, saved.strResolution);
+    QCOMPARE(result.strFrameRate, saved.strFrameRate);
+    QCOMPARE(result.strDeviceType, saved.strDeviceType);
+    QCOMPARE(result.iChannelCounts, saved.iChannelCounts);
+    QCOMPARE(result.iChannelGroupNumber, saved.iChannelGroupNumber);
 }
 
 QTEST_MAIN(tst_DeviceEditor)

@@ -1,9 +1,12 @@
 #include "ui/deviceitemwidget.h"
 
+#include "toolkit/core/guienvironment.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -17,7 +20,13 @@ private slots:
     void typeIcon();
     void figures_data();
     void figures();
+    void cleanup();
+    void updateFrameRate_data();
     void updateFrameRate();
+    void namesAsTyped_data();
+    void namesAsTyped();
+    void encodingInWindowLanguage_data();
+    void encodingInWindowLanguage();
     void arrangement_data();
     void arrangement();
     void deleteButton();
@@ -35,6 +44,18 @@ QString toolTipOf(const QWidget &card, const char *name)
 {
     auto *widget = card.findChild<QWidget *>(QLatin1String(name));
     return widget ? widget->toolTip() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// The text a reader sees: markup is laid out when Qt takes the text for
+// rich text (a tool tip always may be).
+QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich)
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 // The object names of the widgets a layout holds, in layout order.
@@ -126,18 +147,120 @@ void tst_DeviceItemWidget::figures()
     QCOMPARE(toolTipOf(card, "m_labelScenceName"), texts.at(4));
 }
 
+void tst_DeviceItemWidget::cleanup()
+{
+    MovraGUIToolkit::InitGuiLanguage(0);
+}
+
+void tst_DeviceItemWidget::updateFrameRate_data()
+{
+    QTest::addColumn<double>("bitrate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("4751.36 kbps after NTSC") << 4751.36 << "Fixted Rate : 4751.36 kbps";
+    QTest::newRow("45.6 kbps") << 45.6 << "Fixted Rate : 45.6 kbps";
+    QTest::newRow("a whole 4096 kbps") << 4096.0 << "Fixted Rate : 4096 kbps";
+}
+
+// A converted group reads exactly as the same group does once its plan is
+// opened again: the rate the plan holds, text and tool tip alike.
 void tst_DeviceItemWidget::updateFrameRate()
 {
-    DeviceItemWidget card(nullptr, QStringLiteral("DVR"), QStringLiteral("Hall(1)"));
-    card.setItemData(
-        2, QStringLiteral("720P"), QStringLiteral("30"), 2457.0, 1, 1, QStringLiteral("H.264"), QString());
-    card.updateFrameRate(QStringLiteral("25"), 45.6);
+    QFETCH(double, bitrate);
+    QFETCH(QString, shown);
 
-    QCOMPARE(textOf(card, "m_labelDeviceResolution"), QStringLiteral("Frame Rate : 25"));
-    // Truncated, unlike the figure written when the card is filled.
-    QCOMPARE(textOf(card, "m_labelDeviceBitRate"), QStringLiteral("Fixted Rate : 45 kbps"));
-    QCOMPARE(toolTipOf(card, "m_labelDeviceResolution"), QStringLiteral("Frame Rate : 30"));
-    QCOMPARE(toolTipOf(card, "m_labelDeviceBitRate"), QStringLiteral("Fixted Rate : 2457 kbps"));
+    DeviceItemWidget converted(nullptr, QStringLiteral("DVR"), QStringLiteral("Hall(1)"));
+    converted.setItemData(
+        2, QStringLiteral("720P"), QStringLiteral("25"), 2457.0, 1, 1, QStringLiteral("H.264"), QString());
+    converted.updateFrameRate(QStringLiteral("30"), bitrate);
+
+    DeviceItemWidget reopened(nullptr, QStringLiteral("DVR"), QStringLiteral("Hall(1)"));
+    reopened.setItemData(
+        2, QStringLiteral("720P"), QStringLiteral("30"), bitrate, 1, 1, QStringLiteral("H.264"), QString());
+
+    QCOMPARE(textOf(converted, "m_labelDeviceBitRate"), shown);
+    for (const char *name : { "m_labelDeviceBitRate", "m_labelDeviceResolution" }) {
+        QCOMPARE(textOf(converted, name), textOf(reopened, name));
+        QCOMPARE(toolTipOf(converted, name), toolTipOf(reopened, name));
+    }
+}
+
+void tst_DeviceItemWidget::namesAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList names { QStringLiteral("<img src=\"/tmp/orvane-probe.png\">"),
+        QStringLiteral("<font size=7>Gate</font>"),
+        QStringLiteral("<table><tr><td><table><tr><td>Deep</td></tr></table></td></tr></table>"),
+        QStringLiteral("Dock <b>2</b> & Yard"), QStringLiteral("Plain & simple < 3") };
+    // Each place a name or a text from a plan file shows on a card, and
+    // what it reads there.
+    const QVector<QPair<const char *, QString>> places {
+        { "title", QStringLiteral("%1") },
+        { "title tool tip", QStringLiteral("%1") },
+        { "resolution", QStringLiteral("Resolution : %1") },
+        { "encoding", QStringLiteral("Encode Type : %1") },
+        { "encoding tool tip", QStringLiteral("Encode Type : %1") },
+        { "scene", QStringLiteral("Scene Type : %1") },
+        { "scene tool tip", QStringLiteral("Scene Type : %1") },
+    };
+    for (int n = 0; n < names.size(); ++n) {
+        for (const auto &place : places)
+            QTest::addRow("name %d, %s", n + 1, place.first)
+                << names.at(n) << QString::fromLatin1(place.first) << place.second.arg(names.at(n));
+    }
+}
+
+void tst_DeviceItemWidget::namesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, place);
+    QFETCH(QString, expected);
+
+    DeviceItemWidget card(nullptr, QStringLiteral("IPC"), typed);
+    card.setItemData(4, typed, QString(), 1856.0, 1, 1, typed, typed);
+
+    const QMap<QString, const char *> labels { { "title", "m_labelChannelGroupName" },
+        { "resolution", "m_labelDeviceResolution" }, { "encoding", "m_labelEncodeType" },
+        { "scene", "m_labelScenceName" } };
+    const bool toolTip = place.endsWith(QLatin1String(" tool tip"));
+    const QString labelPlace = toolTip ? place.chopped(9) : place;
+    auto *label = card.findChild<QLabel *>(QLatin1String(labels.value(labelPlace)));
+    QVERIFY(label);
+    if (toolTip)
+        QCOMPARE(shownText(label->toolTip()), expected);
+    else
+        QCOMPARE(shownText(label->text(), label->textFormat()), expected);
+}
+
+void tst_DeviceItemWidget::encodingInWindowLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("English plan's Zenvo in a Chinese window") << 1 << "Zenvo" << "Lumaro";
+    QTest::newRow("Chinese plan's Lumaro in an English window") << 0 << "Lumaro" << "Zenvo";
+    QTest::newRow("Zenvo in an English window") << 0 << "Zenvo" << "Zenvo";
+    QTest::newRow("H.265 in a Chinese window") << 1 << "H.265" << "H.265";
+}
+
+void tst_DeviceItemWidget::encodingInWindowLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    MovraGUIToolkit::InitGuiLanguage(language);
+    DeviceItemWidget fixed(nullptr, QStringLiteral("IPC"), QStringLiteral("Gate(1)"));
+    fixed.setItemData(1, QStringLiteral("1080P"), QStringLiteral("25"), 1280, 1, 1, stored, QString());
+    QCOMPARE(textOf(fixed, "m_labelScenceName"), QStringLiteral("Encode Type : %1").arg(shown));
+
+    DeviceItemWidget variable(nullptr, QStringLiteral("IPC"), QStringLiteral("Gate(2)"));
+    variable.setItemData(1, QStringLiteral("1080P"), QString(), 1280, 2, 2, stored, QStringLiteral("Office"));
+    QCOMPARE(textOf(variable, "m_labelEncodeType"), QStringLiteral("Encode Type : %1").arg(shown));
 }
 
 void tst_DeviceItemWidget::arrangement_data()

@@ -33,11 +33,16 @@ private slots:
     void cleanup();
     void wholeOnScreen_data();
     void wholeOnScreen();
+    void noRelayoutLoop_data();
+    void noRelayoutLoop();
+    void resultsAndButtonsAboveFold_data();
+    void resultsAndButtonsAboveFold();
 
 private:
     void setLanguage(const QString &language);
     void addGroup(OrvaneMainPage &window, int kind, const QString &resolution, const QString &channels);
     QStringList faultsOf(OrvaneMainPage &window);
+    void showWindow(OrvaneMainPage &window, const QSize &size);
 
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
@@ -92,6 +97,44 @@ bool buttonTextCut(const QAbstractButton *button)
     }
     // Radio buttons and check boxes: the indicator, the gap and the text.
     return button->sizeHint().width() > button->width() + 1;
+}
+
+// Counts the resizes and layout requests of the widgets it watches.
+class LayoutActivity : public QObject
+{
+public:
+    explicit LayoutActivity(const QList<QWidget *> &watched)
+    {
+        for (QWidget *widget : watched)
+            widget->installEventFilter(this);
+    }
+    int resizes = 0;
+    int layoutRequests = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        else if (event->type() == QEvent::LayoutRequest)
+            ++layoutRequests;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Where a widget is in the window, and whether it lies whole in the part of
+// the scroll area the window shows.
+QString placeOf(QWidget *widget)
+{
+    const QRect rect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return QStringLiteral("%1 at %2,%3 %4x%5").arg(nameOf(widget)).arg(rect.x()).arg(rect.y()).arg(
+        rect.width()).arg(rect.height());
+}
+
+bool inView(QWidget *widget, QScrollArea *area)
+{
+    const QRect rect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    return widget->isVisible() && area->viewport()->rect().contains(rect);
 }
 
 } // namespace
@@ -289,6 +332,153 @@ void tst_ScreenSizes::wholeOnScreen()
         QVERIFY2(window.rect().contains(rect), name);
     }
     shoot(QStringLiteral("refused"));
+}
+
+void tst_ScreenSizes::showWindow(OrvaneMainPage &window, const QSize &size)
+{
+    window.initConnections();
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size);
+    addGroup(window, 1, QStringLiteral("CIF"), QStringLiteral("16"));
+    addGroup(window, 0, QStringLiteral("1080P"), QStringLiteral("8"));
+}
+
+void tst_ScreenSizes::noRelayoutLoop_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("state");
+
+    for (const QSize &size : { QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080) }) {
+        for (const char *state : { "variable rate, drive array on", "variable rate, refused group",
+                 "editing a variable-rate group, drive array on" })
+            QTest::addRow("%dx%d, %s", size.width(), size.height(), state) << size << QString::fromLatin1(state);
+    }
+}
+
+// Once the window has settled in any of these states, nothing in it resizes
+// or asks for a new layout by itself, and the scene picture keeps its size.
+void tst_ScreenSizes::noRelayoutLoop()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, state);
+
+    OrvaneMainPage window;
+    showWindow(window, size);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A window too narrow for the editor beside the results folds it.
+    auto *fold = child<QAbstractButton>(&window, "m_checkBoxSpread");
+    if (fold->isChecked())
+        fold->click();
+    child<QAbstractButton>(&window, "m_radioButtonVarRate")->click();
+    child<QPushButton>(&window, "m_btnAddDevice")->click();
+    if (state.contains(QLatin1String("drive array")))
+        child<QAbstractButton>(&window, "m_checkBoxDriveArray")->click();
+    if (state.contains(QLatin1String("refused"))) {
+        child<QLineEdit>(&window, "m_lineEditChannelCounts")->setText(QString());
+        child<QPushButton>(&window, "m_btnAddDevice")->click();
+        QVERIFY(child<QLabel>(&window, "m_labelChannelCountsHint")->isVisible());
+    }
+    if (state.startsWith(QLatin1String("editing"))) {
+        auto *list = child<QListWidget>(&window, "m_listWidgetDiskData");
+        list->setCurrentRow(2);
+        emit list->itemActivated(list->item(2));
+        QVERIFY(child<QPushButton>(&window, "m_btnCancelEdit")->isVisible());
+    }
+    QTest::qWait(300);
+
+    auto *picture = child<QLabel>(&window, "m_labelScenceImage");
+    QVERIFY(picture->isVisible());
+    const QSize settled = picture->size();
+    QVERIFY2(settled.height() <= size.height(),
+        qPrintable(QStringLiteral("picture %1x%2").arg(settled.width()).arg(settled.height())));
+    LayoutActivity activity({ picture, child<QWidget>(&window, "m_scenceSelector"),
+        child<QWidget>(&window, "DeviceEditor"), child<QWidget>(&window, "scrollAreaWidgetContents"),
+        child<QWidget>(&window, "m_pCapacityCalculation") });
+    QTest::qWait(500);
+    QCOMPARE(activity.resizes, 0);
+    QCOMPARE(activity.layoutRequests, 0);
+    QCOMPARE(picture->size(), settled);
+}
+
+void tst_ScreenSizes::resultsAndButtonsAboveFold_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("variableRate");
+
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("zh") }) {
+        for (const QSize &size : { QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080) }) {
+            for (const bool variableRate : { false, true })
+                QTest::addRow("%s %dx%d, %s", qPrintable(language), size.width(), size.height(),
+                    variableRate ? "variable rate" : "fixed rate")
+                    << size << language << variableRate;
+        }
+    }
+}
+
+// With the drive array open, the main figure, the exact line and the
+// editor's buttons (adding, and saving or cancelling an edit) are in view
+// without scrolling, on both sides of the calculator.
+void tst_ScreenSizes::resultsAndButtonsAboveFold()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    QFETCH(bool, variableRate);
+
+    setLanguage(language);
+    OrvaneMainPage window;
+    showWindow(window, size);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (variableRate)
+        child<QAbstractButton>(&window, "m_radioButtonVarRate")->click();
+    child<QAbstractButton>(&window, "m_checkBoxDriveArray")->click();
+    QCoreApplication::processEvents();
+
+    auto *area = child<QScrollArea>(&window, "scrollArea");
+    auto *list = child<QListWidget>(&window, "m_listWidgetDiskData");
+    QWidget *topTabBar = child<QWidget>(&window, "m_topTabBar");
+    const QString shots = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    for (const bool editing : { false, true }) {
+        if (editing) {
+            list->setCurrentRow(0);
+            emit list->itemActivated(list->item(0));
+        }
+        for (const char *side : { "m_btnON", "m_btnOFF" }) {
+            QTest::mouseClick(child<QPushButton>(topTabBar, side), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            area->verticalScrollBar()->setValue(0);
+            // As the user sees it once the layouts have settled.
+            QTest::qWait(100);
+            const bool timeSide = QLatin1String(side) == QLatin1String("m_btnON");
+            QList<QWidget *> needed { child<QWidget>(&window, timeSide ? "m_labelByDay" : "m_labelDisplaySize"),
+                child<QWidget>(&window, timeSide ? "m_labelExactTime" : "m_labelExactSize"),
+                child<QWidget>(&window, "m_btnAddDevice") };
+            if (editing)
+                needed << child<QWidget>(&window, "m_btnCancelEdit");
+            if (!shots.isEmpty())
+                window.grab().save(QDir(shots).filePath(QStringLiteral("fold-%1-%2x%3-%4%5%6.png")
+                                                            .arg(language)
+                                                            .arg(size.width())
+                                                            .arg(size.height())
+                                                            .arg(timeSide ? "time" : "size")
+                                                            .arg(variableRate ? "-var" : "")
+                                                            .arg(editing ? "-editing" : "")));
+            for (QWidget *widget : needed)
+                QVERIFY2(inView(widget, area),
+                    qPrintable(QStringLiteral("%1%2: %3 outside the view 0,0 %4x%5 of the scroll area")
+                                   .arg(timeSide ? "time" : "size")
+                                   .arg(editing ? ", editing" : "")
+                                   .arg(placeOf(widget))
+                                   .arg(area->viewport()->width())
+                                   .arg(area->viewport()->height())));
+        }
+    }
 }
 
 int main(int argc, char *argv[])

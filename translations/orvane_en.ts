@@ -367,6 +367,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Cancel Editing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Edit Group</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>

@@ -382,6 +382,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Cancel Editing</source>
         <translation>取消编辑</translation>
     </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>编辑设备组</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>

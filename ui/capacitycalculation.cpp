@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -167,6 +168,11 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
         ui->m_deviceAddPage, &DeviceAddPage::SignalDeviceChanged, this, &CapacityCalculation::updateTotals);
     updateTotals();
 
+    // As the style resolves them (the form leaves some to it).
+    m_panelMargins = ui->horizontalLayout_3->contentsMargins();
+    m_capacityMargins = ui->verticalLayout->contentsMargins();
+    m_listMargins = ui->horizontalLayout_2->contentsMargins();
+
     showNullPage();
 }
 
@@ -205,6 +211,51 @@ void CapacityCalculation::setNarrow(bool narrow)
     ui->m_deviceAddPage->setMinimumSize(narrow ? QSize(0, NarrowListHeight) : QSize(400, 0));
     ui->horizontalLayout_2->setAlignment(
         ui->m_dataCalculatorPage, narrow ? Qt::AlignHCenter : Qt::Alignment());
+}
+
+namespace {
+
+// The compact gaps: above the title, above the list and under everything.
+constexpr int CompactTitleTop = 8;
+constexpr int CompactListTop = 4;
+// The calculator page's gap under its switch.
+constexpr int NormalCalculatorSpacing = 16;
+constexpr int CompactCalculatorSpacing = 6;
+constexpr int CompactSpacerHeight = 4;
+constexpr int NormalSpacerHeight = 8;
+
+QMargins compactTop(QMargins margins, int top)
+{
+    margins.setTop(top);
+    margins.setBottom(0);
+    return margins;
+}
+
+} // namespace
+
+void CapacityCalculation::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    ui->horizontalLayout_3->setContentsMargins(
+        compact ? compactTop(m_panelMargins, m_panelMargins.top()) : m_panelMargins);
+    ui->verticalLayout->setContentsMargins(
+        compact ? compactTop(m_capacityMargins, CompactTitleTop) : m_capacityMargins);
+    ui->horizontalLayout_2->setContentsMargins(
+        compact ? compactTop(m_listMargins, CompactListTop) : m_listMargins);
+    ui->verticalSpacer->changeSize(
+        20, compact ? CompactSpacerHeight : NormalSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *calculator = qobject_cast<QGridLayout *>(ui->m_dataCalculatorPage->layout()))
+        calculator->setVerticalSpacing(compact ? CompactCalculatorSpacing : NormalCalculatorSpacing);
+    ui->verticalLayout->invalidate();
+}
+
+int CapacityCalculation::compactSaving() const
+{
+    return m_panelMargins.bottom() + (m_capacityMargins.top() - CompactTitleTop) + m_capacityMargins.bottom()
+        + (m_listMargins.top() - CompactListTop) + m_listMargins.bottom()
+        + (NormalSpacerHeight - CompactSpacerHeight) + (NormalCalculatorSpacing - CompactCalculatorSpacing);
 }
 
 void CapacityCalculation::showNullPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <memory>
@@ -35,6 +36,12 @@ public:
     // side-by-side arrangement.
     void setNarrow(bool narrow);
     bool isNarrow() const { return m_narrow; }
+    // Compact: the gaps above and below the list and the calculator close
+    // up, for windows too low for the results otherwise. compactSaving() is
+    // the height that saves.
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+    int compactSaving() const;
     // The list and calculator are shown (a group was added), not the placeholder.
     bool showsDevices() const { return !m_pNormalPage->isHidden(); }
     // The least width of the side-by-side arrangement, and the width it
@@ -60,4 +67,9 @@ private:
     WidgetDeviceListBorder *m_pNullPage = nullptr;
     QLabel *m_labelTotals = nullptr;
     bool m_narrow = false;
+    bool m_compact = false;
+    // The gaps as the form sets them, kept to go back from compact.
+    QMargins m_panelMargins;
+    QMargins m_capacityMargins;
+    QMargins m_listMargins;
 };

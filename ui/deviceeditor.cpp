@@ -8,9 +8,12 @@
 #include "plan/devicegroup.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/core/guienvironment.h"
+#include "virad/wrappinglabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,31 @@ constexpr int FractionalFrameRateCount = int(sizeof(FractionalFrameRates) / size
 
 constexpr int ExpandedWidth = 390;
 constexpr int CollapsedWidth = 34;
+
+// The form's gaps, as the form sets them and closed up.
+constexpr int NormalRowSpacing = 14;
+constexpr int CompactRowSpacing = 8;
+constexpr int NormalFormTop = 15;
+constexpr int CompactFormTop = 8;
+constexpr int NormalFormBottom = 19;
+constexpr int CompactFormBottom = 10;
+
+// Rows of a grid that show something: the grid puts its spacing only
+// between those.
+int shownRows(const QGridLayout *grid)
+{
+    int rows = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QLayoutItem *item = grid->itemAtPosition(row, column);
+            if (item && !item->isEmpty()) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -55,6 +83,29 @@ bool DeviceEditor::isFolded() const
 void DeviceEditor::setFolded(bool folded)
 {
     ui->m_checkBoxSpread->setChecked(folded);
+}
+
+void DeviceEditor::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    const int spacing = compact ? CompactRowSpacing : NormalRowSpacing;
+    ui->gridLayout_4->setVerticalSpacing(spacing);
+    ui->gridLayout_5->setVerticalSpacing(spacing);
+    QMargins form = ui->gridLayout_4->contentsMargins();
+    form.setTop(compact ? CompactFormTop : NormalFormTop);
+    ui->gridLayout_4->setContentsMargins(form);
+    QMargins border = ui->verticalLayout_4->contentsMargins();
+    border.setBottom(compact ? CompactFormBottom : NormalFormBottom);
+    ui->verticalLayout_4->setContentsMargins(border);
+}
+
+int DeviceEditor::compactSaving() const
+{
+    const int gaps = qMax(0, shownRows(ui->gridLayout_4) - 1) + qMax(0, shownRows(ui->gridLayout_5) - 1);
+    return gaps * (NormalRowSpacing - CompactRowSpacing) + (NormalFormTop - CompactFormTop)
+        + (NormalFormBottom - CompactFormBottom);
 }
 
 void DeviceEditor::initControls()
@@ -286,11 +337,15 @@ void DeviceEditor::enterFixedRateMode()
     ui->m_comboxEncodingType->show();
     ui->m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
 
-    // "Lumaro" and "Zenvo" name one encoding; each language shows one of them.
+    // One encoding has a name per language; the list shows the window's.
     QStringList encodings = m_pDeviceConfigReader->getEncodingTypes();
     encodings.sort();
-    const bool english = MovraGUIToolkit::GuiLanguage() == 0;
-    encodings.removeAll(english ? QStringLiteral("Lumaro") : QStringLiteral("Zenvo"));
+    const int language = MovraGUIToolkit::GuiLanguage();
+    encodings.erase(std::remove_if(encodings.begin(), encodings.end(),
+                        [language](const QString &encoding) {
+                            return PlanTypes::encodingForLanguage(encoding, language) != encoding;
+                        }),
+        encodings.end());
     ui->m_comboxEncodingType->clear();
     ui->m_comboxEncodingType->addItems(encodings);
 

@@ -24,6 +24,10 @@ namespace Ui {
 class DeviceEditor;
 }
 
+namespace virad {
+class WrappingLabel;
+}
+
 // The form where the user describes a device group and adds it to the list:
 // kind, name, channel count, and either fixed rate (resolution, frame rate,
 // encoding; the bitrate is computed) or variable rate (scene, resolution,
@@ -59,6 +63,11 @@ public:
     // Folded to its narrow strip, as by the fold check box.
     bool isFolded() const;
     void setFolded(bool folded);
+    // Compact: the form's gaps close up, for windows too low for it
+    // otherwise. compactSaving() is the height that saves.
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+    int compactSaving() const;
 
 signals:
     void signalAddDevice(const StructDeviceItem &item);
@@ -99,8 +108,12 @@ private:
     bool isFixedRateMode() const;
     // The form as a group record under the given number.
     StructDeviceItem formRecord(int groupNumber) const;
+    // The group being edited as the user left it: only the fields changed
+    // in the form differ from the group as it was.
+    StructDeviceItem editedRecord() const;
     void saveEdit();
     static void selectText(QComboBox *box, const QString &text);
+    static void selectEncoding(QComboBox *box, const QString &encoding);
     // The small labels under the channel-count and rate fields that say why
     // "+ Add" refused a group; hidden until then.
     void addFieldHints();
@@ -123,11 +136,15 @@ private:
     std::unique_ptr<Ui::DeviceEditor> ui;
     int m_iCurrentScence = 0;
     bool m_bAppStarted = false;
+    bool m_compact = false;
     long long m_editId = 0;
     int m_editGroupNumber = 0;
+    // The group as it came in, and the form as it showed it.
+    StructDeviceItem m_editOriginal;
+    StructDeviceItem m_editLoaded;
     QPushButton *m_btnCancelEdit = nullptr;
     // The rate field holds the scene table's "no such row" answer.
     bool m_bScenceHasNoRate = false;
-    QLabel *m_labelChannelCountsHint = nullptr;
-    QLabel *m_labelRateHint = nullptr;
+    virad::WrappingLabel *m_labelChannelCountsHint = nullptr;
+    virad::WrappingLabel *m_labelRateHint = nullptr;
 };

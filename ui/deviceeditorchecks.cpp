@@ -5,15 +5,15 @@
 #include "ui/ui_deviceeditor.h"
 
 #include "plan/devicegroup.h"
+#include "virad/wrappinglabel.h"
 
 #include <QLabel>
 
 void DeviceEditor::addFieldHints()
 {
     auto newHint = [this](const char *name) {
-        auto *hint = new QLabel(ui->m_verticalWidgetAddBorder);
+        auto *hint = new virad::WrappingLabel(ui->m_verticalWidgetAddBorder);
         hint->setObjectName(QLatin1String(name));
-        hint->setWordWrap(true);
         hint->hide();
         return hint;
     };

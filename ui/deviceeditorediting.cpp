@@ -5,6 +5,8 @@
 
 #include "catalogue/deviceinfomanager.h"
 #include "plan/plandocument.h"
+#include "plan/plantypes.h"
+#include "toolkit/core/guienvironment.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -49,6 +51,17 @@ void DeviceEditor::selectText(QComboBox *box, const QString &text)
         box->setCurrentIndex(index);
 }
 
+void DeviceEditor::selectEncoding(QComboBox *box, const QString &encoding)
+{
+    // The list shows an encoding under the window language's name, which
+    // may not be the name the group was saved with.
+    int index = box->findText(encoding);
+    if (index < 0)
+        index = box->findText(PlanTypes::encodingForLanguage(encoding, MovraGUIToolkit::GuiLanguage()));
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
 void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group)
 {
     ui->m_lineEditChannelName->setText(PlanDocument::baseName(group));
@@ -58,20 +71,23 @@ void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group)
         ui->m_radioButtonFixedRate->click();
         selectText(ui->m_comboBoxResolution, group.strResolution);
         selectText(ui->m_comboxFrameRate, group.strFrameRate);
-        selectText(ui->m_comboxEncodingType, group.strEncodeType);
+        selectEncoding(ui->m_comboxEncodingType, group.strEncodeType);
     } else if (!ui->m_radioButtonVarRate->isHidden()) {
         ui->m_radioButtonVarRate->click();
         const int scence = m_pDeviceInfoManager->getScenceNames().indexOf(group.strScenceName);
         if (scence >= 0)
             ui->m_scenceSelector->OnScenceSelected(scence);
         selectText(ui->m_comboBoxResolution, group.strResolution);
-        selectText(ui->m_comboxEncodingType, group.strEncodeType);
+        selectEncoding(ui->m_comboxEncodingType, group.strEncodeType);
     }
     // The rate as the group carries it, typed or computed.
     setScenceRecommandRateText(QString::number(group.dBitrate, 'g', 10));
 
     m_editId = id;
     m_editGroupNumber = group.iChannelGroupNumber;
+    m_editOriginal = group;
+    m_editLoaded = formRecord(m_editGroupNumber);
+    ui->m_label_AddDevice->setText(tr("Edit Group"));
     ui->m_btnAddDevice->setText(tr("Save Changes"));
     if (!m_btnCancelEdit) {
         m_btnCancelEdit = new QPushButton(ui->m_btnAddDevice->parentWidget());
@@ -91,6 +107,9 @@ void DeviceEditor::cancelEdit()
 {
     m_editId = 0;
     m_editGroupNumber = 0;
+    m_editOriginal = StructDeviceItem();
+    m_editLoaded = StructDeviceItem();
+    ui->m_label_AddDevice->setText(tr("Add Device"));
     ui->m_btnAddDevice->setText(tr("+ Add"));
     if (m_btnCancelEdit)
         m_btnCancelEdit->hide();
@@ -113,10 +132,37 @@ StructDeviceItem DeviceEditor::formRecord(int groupNumber) const
     return item;
 }
 
+StructDeviceItem DeviceEditor::editedRecord() const
+{
+    // A field the user left as the form loaded it keeps the group's own
+    // value: the form may not list that value (a name the catalogue spells
+    // otherwise, a resolution it lacks) or may round it.
+    StructDeviceItem item = formRecord(m_editGroupNumber);
+    const StructDeviceItem &loaded = m_editLoaded;
+    const StructDeviceItem &original = m_editOriginal;
+    auto keep = [](auto &field, const auto &loadedField, const auto &originalField) {
+        if (field == loadedField)
+            field = originalField;
+    };
+    keep(item.strChannelName, loaded.strChannelName, original.strChannelName);
+    keep(item.iChannelCounts, loaded.iChannelCounts, original.iChannelCounts);
+    keep(item.dBitrate, loaded.dBitrate, original.dBitrate);
+    keep(item.strDeviceType, loaded.strDeviceType, original.strDeviceType);
+    keep(item.strResolution, loaded.strResolution, original.strResolution);
+    keep(item.strFrameRate, loaded.strFrameRate, original.strFrameRate);
+    keep(item.strScenceName, loaded.strScenceName, original.strScenceName);
+    // The encoding keeps the name the plan has it under, whichever language
+    // shows it now.
+    if (item.strEncodeType == loaded.strEncodeType
+        || PlanTypes::sameEncoding(item.strEncodeType, original.strEncodeType))
+        item.strEncodeType = original.strEncodeType;
+    return item;
+}
+
 void DeviceEditor::saveEdit()
 {
     const long long id = m_editId;
-    const StructDeviceItem item = formRecord(m_editGroupNumber);
+    const StructDeviceItem item = editedRecord();
     cancelEdit();
     emit signalReplaceDevice(id, item);
 }

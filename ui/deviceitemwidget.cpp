@@ -1,7 +1,9 @@
 #include "ui/deviceitemwidget.h"
 
-#include "catalogue/ratelimits.h"
+#include "plan/plantypes.h"
+#include "toolkit/core/guienvironment.h"
 #include "virad/label.h"
+#include "virad/plaintooltip.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -91,6 +93,8 @@ public:
         m_labelChannelGroupName = new QLabel(form);
         m_labelChannelGroupName->setObjectName(QStringLiteral("m_labelChannelGroupName"));
         m_labelChannelGroupName->setMinimumSize(QSize(0, 28));
+        // Names come from users and plan files: shown as typed, never as markup.
+        m_labelChannelGroupName->setTextFormat(Qt::PlainText);
         m_hlayoutTitle->addWidget(m_labelChannelGroupName);
 
         horizontalLayout->addLayout(m_hlayoutTitle);
@@ -196,6 +200,8 @@ private:
         sizePolicy.setHeightForWidth(label->sizePolicy().hasHeightForWidth());
         label->setSizePolicy(sizePolicy);
         label->setMinimumSize(QSize(10, 0));
+        // Resolution, encoding and scene texts may come from a plan file.
+        label->setTextFormat(Qt::PlainText);
         return label;
     }
 
@@ -218,6 +224,13 @@ namespace {
 constexpr int OneRowMinWidth = 640;
 constexpr int WideOneRowMinWidth = 741;
 constexpr int WideTwoRowMinWidth = 460;
+// The rate as the plan holds it, the same after opening a plan as after a
+// frame-rate standard change.
+QString rateText(double bitrate)
+{
+    return QString::number(bitrate, 'g', 6);
+}
+
 // Below these card widths the scene figure would get no room at all; it
 // keeps a sliver so the layout never sees a negative width.
 constexpr int SceneFigureMinWidth = 10;
@@ -252,6 +265,8 @@ void DeviceItemWidget::setTitle(const QString &deviceType, const QString &channe
     ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
     ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
     ui->m_labelChannelGroupName->setText(channelName);
+    // The whole name, also where a narrow card cuts it.
+    ui->m_labelChannelGroupName->setToolTip(virad::plainToolTip(channelName));
 }
 
 void DeviceItemWidget::setItemData(int count, QString resolution, QString frameRate, double bitrate,
@@ -259,7 +274,9 @@ void DeviceItemWidget::setItemData(int count, QString resolution, QString frameR
 {
     const QString countText
         = QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(QString::number(count, 10));
-    const QString bitrateNumber = QString::number(bitrate, 'g', 6);
+    const QString bitrateNumber = rateText(bitrate);
+    // One encoding has a name per language; the card uses the window's.
+    encodeType = PlanTypes::encodingForLanguage(encodeType, MovraGUIToolkit::GuiLanguage());
 
     QString bitrateText;
     QString resolutionText;
@@ -280,15 +297,15 @@ void DeviceItemWidget::setItemData(int count, QString resolution, QString frameR
     }
 
     ui->m_labelDeviceCounts->setText(countText);
-    ui->m_labelDeviceCounts->setToolTip(countText);
+    ui->m_labelDeviceCounts->setToolTip(virad::plainToolTip(countText));
     ui->m_labelDeviceBitRate->setText(bitrateText);
-    ui->m_labelDeviceBitRate->setToolTip(bitrateText);
+    ui->m_labelDeviceBitRate->setToolTip(virad::plainToolTip(bitrateText));
     ui->m_labelDeviceResolution->setText(resolutionText);
-    ui->m_labelDeviceResolution->setToolTip(sceneType.isEmpty() ? resolutionText : QString());
+    ui->m_labelDeviceResolution->setToolTip(sceneType.isEmpty() ? virad::plainToolTip(resolutionText) : QString());
     ui->m_labelEncodeType->setText(encodeText);
-    ui->m_labelEncodeType->setToolTip(encodeText);
+    ui->m_labelEncodeType->setToolTip(virad::plainToolTip(encodeText));
     ui->m_labelScenceName->setText(sceneText);
-    ui->m_labelScenceName->setToolTip(sceneText);
+    ui->m_labelScenceName->setToolTip(virad::plainToolTip(sceneText));
 
     ui->m_labelScenceName->setVisible(true);
     ui->line4->setVisible(true);
@@ -299,12 +316,16 @@ void DeviceItemWidget::setItemData(int count, QString resolution, QString frameR
 
 void DeviceItemWidget::updateFrameRate(QString frameRate, double bitrate)
 {
-    ui->m_labelDeviceResolution->setText(
-        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
-    // Truncated like the editor's recommended figure, not rounded.
-    const qint64 wholeBitrate = RateLimits::wholeKbps(bitrate);
-    ui->m_labelDeviceBitRate->setText(QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
-                                          .arg(QString::number(wholeBitrate, 10)));
+    // Written as setItemData writes it, tool tips included, so a converted
+    // group reads as it will once the plan is opened again.
+    const QString frameText
+        = QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate);
+    const QString bitrateText
+        = QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps").arg(rateText(bitrate));
+    ui->m_labelDeviceResolution->setText(frameText);
+    ui->m_labelDeviceResolution->setToolTip(virad::plainToolTip(frameText));
+    ui->m_labelDeviceBitRate->setText(bitrateText);
+    ui->m_labelDeviceBitRate->setToolTip(virad::plainToolTip(bitrateText));
 }
 
 int DeviceItemWidget::getItemId()

@@ -137,6 +137,9 @@ void OrvaneMainPage::initWidgets()
     connect(m_aboutDialog.get(), &AboutDialog::siganlBtn2Clicked, this, &OrvaneMainPage::OnMenuUpdateClicked);
 
     m_pDeviceEditor->installEventFilter(this);
+    // The content's height changes with the editor's mode, the drive array
+    // and the hints, none of which resizes the window.
+    ui->scrollAreaWidgetContents->installEventFilter(this);
 
     m_cover = new virad::CoverWidget(this);
     m_cover->setObjectName(QStringLiteral("m_coverWidget"));
@@ -276,7 +279,8 @@ void OrvaneMainPage::resizeEvent(QResizeEvent *e)
 
 bool OrvaneMainPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pDeviceEditor && event->type() == QEvent::Resize)
+    if ((watched == m_pDeviceEditor && event->type() == QEvent::Resize)
+        || (watched == ui->scrollAreaWidgetContents && event->type() == QEvent::LayoutRequest))
         updateNarrowLayout();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -317,6 +321,20 @@ void OrvaneMainPage::updateNarrowLayout()
         m_editorFoldedForRoom = true;
     }
     m_pCapacityCalculation->setNarrow(room < m_pDeviceEditor->width() + panelNeed);
+
+    // A window too low for the editor or the results with their usual gaps
+    // closes the gaps up, so the main figure and the editor's buttons stay
+    // in view. Judged on the heights with the usual gaps, so it never
+    // switches back and forth.
+    const int height = area->maximumViewportSize().height();
+    const QMargins board = ui->m_boardLayout->contentsMargins();
+    const int editorNeed = m_pDeviceEditor->minimumSizeHint().height()
+        + (m_pDeviceEditor->isCompact() ? m_pDeviceEditor->compactSaving() : 0);
+    const int panelNeedHeight = m_pCapacityCalculation->minimumSizeHint().height()
+        + (m_pCapacityCalculation->isCompact() ? m_pCapacityCalculation->compactSaving() : 0);
+    const bool compact = qMax(editorNeed, panelNeedHeight) + board.top() + board.bottom() > height;
+    m_pDeviceEditor->setCompact(compact);
+    m_pCapacityCalculation->setCompact(compact);
     m_updatingLayout = false;
 }
 

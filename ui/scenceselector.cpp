@@ -1,5 +1,7 @@
 #include "ui/scenceselector.h"
 
+#include "virad/plaintooltip.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
@@ -62,6 +64,11 @@ public:
         m_labelScenceImage->setMinimumSize(QSize(40, 0));
         m_labelScenceImage->setMaximumSize(QSize(16777215, 16777215));
         m_labelScenceImage->setMargin(0);
+        // The label takes the room the layout gives it and never asks for
+        // the size of the picture it shows: the picture is scaled to the
+        // label, so a label that grew with its picture would grow the picture
+        // again on the next resize, without end.
+        m_labelScenceImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         verticalLayout->addWidget(m_labelScenceImage);
 
         horizontalLayout->addLayout(verticalLayout);
@@ -127,7 +134,7 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
     QListWidgetItem *listItem = ui->m_listWidgetScences->item(ui->m_listWidgetScences->count() - 1);
 
     auto *button = new ScenceQRaidoButton(nullptr, scenceItem.iScenceType, scenceItem.strScenceName);
-    button->setToolTip(scenceItem.strScenceName);
+    button->setToolTip(virad::plainToolTip(scenceItem.strScenceName));
 
     listItem->setSizeHint(QSize(70, 27));
     ui->m_listWidgetScences->setItemWidget(listItem, button);

@@ -44,6 +44,7 @@ public:
 
         labelTitle = new QLabel(form);
         labelTitle->setObjectName(QStringLiteral("labelTitle"));
+        labelTitle->setTextFormat(Qt::PlainText);
         horizontalLayout_3->addWidget(labelTitle);
 
         horizontalSpacer = new QSpacerItem(243, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

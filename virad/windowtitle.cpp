@@ -32,6 +32,8 @@ WindowTitle::WindowTitle(QWidget *parent)
 {
     m_labelTitle = new QLabel(this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    // Titles carry plan names, which are shown as typed.
+    m_labelTitle->setTextFormat(Qt::PlainText);
 
     // The bar's own double-click rule replaces the toolkit's.
     SetOpenDoubleClickEnable(false);
