@@ -261,6 +261,14 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>%1 days (%2 hours)</source>
         <translation>%1 days (%2 hours)</translation>
     </message>
+    <message>
+        <source>Own retention fits: %1 GB left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own retention needs %1 GB more</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -589,6 +597,18 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>%1 TB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep free :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of the storage kept free as headroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

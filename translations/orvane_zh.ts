@@ -276,6 +276,14 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>%1 days (%2 hours)</source>
         <translation>%1 天（%2 小时）</translation>
     </message>
+    <message>
+        <source>Own retention fits: %1 GB left</source>
+        <translation>自定保存期的组可以容纳：剩余 %1 GB</translation>
+    </message>
+    <message>
+        <source>Own retention needs %1 GB more</source>
+        <translation>自定保存期的组还缺 %1 GB</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -606,6 +614,18 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>%1 TB usable</source>
         <translation>可用 %1 TB</translation>
     </message>
+    <message>
+        <source>Keep free :</source>
+        <translation>预留空间 :</translation>
+    </message>
+    <message>
+        <source>Share of the storage kept free as headroom</source>
+        <translation>存储中保留不用的比例</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
 </context>
 <context>
     <name>NM_Orvane::SaveChangesDialog</name>
@@ -805,7 +825,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Reserved</source>
-        <translation>预留给自有保存期的组</translation>
+        <translation>已预留</translation>
     </message>
     <message>
         <source>Left</source>
