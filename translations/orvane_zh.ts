@@ -616,7 +616,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Keep free :</source>
-        <translation>预留空间 :</translation>
+        <translation>预留空间：</translation>
     </message>
     <message>
         <source>Share of the storage kept free as headroom</source>
