@@ -1317,6 +1317,30 @@ Save them first?</source>
         <translation>The report could not be written to %1.
 %2</translation>
     </message>
+    <message>
+        <source>Headroom kept free: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups with their own retention reserve %1 GB of %2 GB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left after the reserve: %1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reserve exceeds the disk by %1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>

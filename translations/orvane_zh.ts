@@ -1330,6 +1330,30 @@ Save them first?</source>
         <translation>无法将报告写入 %1。
 %2</translation>
     </message>
+    <message>
+        <source>Headroom kept free: %1 %</source>
+        <translation>预留空间：%1 %</translation>
+    </message>
+    <message>
+        <source>Groups with their own retention reserve %1 GB of %2 GB usable</source>
+        <translation>自定保存期的组在 %2 GB 可用空间中预留 %1 GB</translation>
+    </message>
+    <message>
+        <source>Left after the reserve: %1 GB</source>
+        <translation>预留后剩余：%1 GB</translation>
+    </message>
+    <message>
+        <source>The reserve exceeds the disk by %1 GB</source>
+        <translation>预留空间超出磁盘 %1 GB</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB</source>
+        <translation>%1：%2，每天 %3 小时，保存 %4 天：每天 %5 GB，共 %6 GB</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
