@@ -1759,4 +1759,55 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> % of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page's</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

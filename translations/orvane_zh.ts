@@ -1772,4 +1772,55 @@ Save them first?</source>
         <translation>版本：</translation>
     </message>
 </context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation>录像：</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source> % of the time</source>
+        <translation> % 的时间</translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation>小时：</translation>
+    </message>
+    <message>
+        <source>Page's</source>
+        <translation>同页面</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation>保存：</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation> kbps</translation>
+    </message>
+</context>
 </TS>

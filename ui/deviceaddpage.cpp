@@ -119,7 +119,7 @@ const Plan &DeviceAddPage::plan() const
 void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bool isAddOnce)
 {
     m_quietTotal = !isAddOnce;
-    m_history->addGroup(deviceTypeItem);
+    m_history->addGroup(deviceTypeItem, m_newGroupRecording);
     m_quietTotal = false;
 }
 
