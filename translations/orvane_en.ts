@@ -1778,10 +1778,6 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> % of the time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hours :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1798,15 +1794,31 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Audio :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days the group's recordings are kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

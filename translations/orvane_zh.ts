@@ -1791,10 +1791,6 @@ Save them first?</source>
         <translation>移动侦测</translation>
     </message>
     <message>
-        <source> % of the time</source>
-        <translation> % 的时间</translation>
-    </message>
-    <message>
         <source>Hours :</source>
         <translation>小时：</translation>
     </message>
@@ -1811,16 +1807,32 @@ Save them first?</source>
         <translation>保存：</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> 天</translation>
-    </message>
-    <message>
         <source>Audio :</source>
         <translation>音频：</translation>
     </message>
     <message>
         <source> kbps</source>
         <translation> kbps</translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation>比例：</translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation>移动侦测录像的组实际录像的时间比例</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Days the group's recordings are kept</source>
+        <translation>该组录像的保存天数</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,7 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_gridRecording->setHorizontalSpacing(6);
     m_gridRecording->setVerticalSpacing(4);
 
+    // Four columns, label and field twice, to fit the editor's narrow width.
     m_labelRecordingMode = newLabel(m_widgetRecordingFields, "m_labelRecordingMode");
     m_gridRecording->addWidget(m_labelRecordingMode, 0, 0);
     m_comboRecordingMode = new QComboBox(m_widgetRecordingFields);
@@ -63,28 +64,30 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_comboRecordingMode->setMinimumSize(QSize(0, FieldHeight));
     m_comboRecordingMode->addItem(QString());
     m_comboRecordingMode->addItem(QString());
-    m_gridRecording->addWidget(m_comboRecordingMode, 0, 1);
-    m_spinActivity = newSpin(m_widgetRecordingFields, "m_spinActivity", 1, GroupRecording::ActivityLimit);
-    m_gridRecording->addWidget(m_spinActivity, 0, 2, 1, 2);
+    m_gridRecording->addWidget(m_comboRecordingMode, 0, 1, 1, 3);
 
+    m_labelActivity = newLabel(m_widgetRecordingFields, "m_labelActivity");
+    m_gridRecording->addWidget(m_labelActivity, 1, 0);
+    m_spinActivity = newSpin(m_widgetRecordingFields, "m_spinActivity", 1, GroupRecording::ActivityLimit);
+    m_gridRecording->addWidget(m_spinActivity, 1, 1);
     m_labelGroupHours = newLabel(m_widgetRecordingFields, "m_labelGroupHours");
-    m_gridRecording->addWidget(m_labelGroupHours, 1, 0);
+    m_gridRecording->addWidget(m_labelGroupHours, 1, 2);
     m_spinGroupHours = newSpin(m_widgetRecordingFields, "m_spinGroupHours", 0, GroupRecording::HoursLimit);
-    m_gridRecording->addWidget(m_spinGroupHours, 1, 1);
+    m_gridRecording->addWidget(m_spinGroupHours, 1, 3);
+
     m_labelGroupRetention = newLabel(m_widgetRecordingFields, "m_labelGroupRetention");
-    m_gridRecording->addWidget(m_labelGroupRetention, 1, 2);
+    m_gridRecording->addWidget(m_labelGroupRetention, 2, 0);
     m_spinGroupRetention
         = newSpin(m_widgetRecordingFields, "m_spinGroupRetention", 0, GroupRecording::RetentionLimit);
-    m_gridRecording->addWidget(m_spinGroupRetention, 1, 3);
-
+    m_gridRecording->addWidget(m_spinGroupRetention, 2, 1);
     m_labelAudio = newLabel(m_widgetRecordingFields, "m_labelAudio");
-    m_gridRecording->addWidget(m_labelAudio, 2, 0);
+    m_gridRecording->addWidget(m_labelAudio, 2, 2);
     m_spinAudio = new QDoubleSpinBox(m_widgetRecordingFields);
     m_spinAudio->setObjectName(QStringLiteral("m_spinAudio"));
     m_spinAudio->setMinimumSize(QSize(0, FieldHeight));
     m_spinAudio->setDecimals(0);
     m_spinAudio->setRange(0.0, GroupRecording::AudioLimitKbps);
-    m_gridRecording->addWidget(m_spinAudio, 2, 1);
+    m_gridRecording->addWidget(m_spinAudio, 2, 3);
     m_gridRecording->setColumnStretch(1, 1);
     m_gridRecording->setColumnStretch(3, 1);
     m_vlayoutRecording->addWidget(m_widgetRecordingFields);
@@ -162,13 +165,16 @@ void RecordingSection::retranslateUi()
     m_labelRecordingMode->setText(tr("Records :"));
     m_comboRecordingMode->setItemText(0, tr("Continuously"));
     m_comboRecordingMode->setItemText(1, tr("On motion"));
-    m_spinActivity->setSuffix(tr(" % of the time"));
+    m_labelActivity->setText(tr("Share :"));
+    m_labelActivity->setToolTip(tr("The share of its hours a group on motion records"));
+    m_spinActivity->setSuffix(tr(" %"));
     m_labelGroupHours->setText(tr("Hours :"));
     m_spinGroupHours->setSpecialValueText(tr("Page's"));
     m_spinGroupHours->setSuffix(tr(" h"));
     m_labelGroupRetention->setText(tr("Kept :"));
     m_spinGroupRetention->setSpecialValueText(tr("Page's"));
-    m_spinGroupRetention->setSuffix(tr(" days"));
+    m_spinGroupRetention->setSuffix(tr(" d"));
+    m_labelGroupRetention->setToolTip(tr("Days the group's recordings are kept"));
     m_labelAudio->setText(tr("Audio :"));
     m_spinAudio->setSuffix(tr(" kbps"));
 }

@@ -46,6 +46,7 @@ private:
     QGridLayout *m_gridRecording = nullptr;
     QLabel *m_labelRecordingMode = nullptr;
     QComboBox *m_comboRecordingMode = nullptr;
+    QLabel *m_labelActivity = nullptr;
     QSpinBox *m_spinActivity = nullptr;
     QLabel *m_labelGroupHours = nullptr;
     QSpinBox *m_spinGroupHours = nullptr;
