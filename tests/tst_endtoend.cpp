@@ -75,6 +75,10 @@ void tst_EndToEnd::recordingSection()
     QCOMPARE(model->recording(id).mode, GroupRecording::Mode::Motion);
     QCOMPARE(model->recording(id).activityPercent, 50);
     QVERIFY(child<QLabel>(&window, "m_labelByDay")->text().contains(QLatin1String(">352</span>")));
+    // The card says how the group records.
+    auto *cardLine = child<QLabel>(&window, "m_labelRecording");
+    QVERIFY(cardLine && cardLine->isVisible());
+    QCOMPARE(cardLine->text(), QStringLiteral("Motion 50 %"));
 
     // The form back at the defaults, then an edit loads the group's own.
     child<QComboBox>(&window, "m_comboRecordingMode")->setCurrentIndex(0);
@@ -87,8 +91,10 @@ void tst_EndToEnd::recordingSection()
     QCOMPARE(model->recording(id).activityPercent, 50);
     // 1024 kbps for 12 of 24 hours: 704.3 days.
     QVERIFY(child<QLabel>(&window, "m_labelByDay")->text().contains(QLatin1String(">704</span>")));
+    QCOMPARE(child<QLabel>(&window, "m_labelRecording")->text(), QString::fromUtf8("Motion 50 % \u00b7 12 h"));
     window.planHistory()->stack()->undo();
     QCOMPARE(model->recording(id).hoursPerDay, 0);
+    QCOMPARE(child<QLabel>(&window, "m_labelRecording")->text(), QStringLiteral("Motion 50 %"));
 }
 
 int tst_EndToEnd::cardCount(OrvaneMainPage &window)

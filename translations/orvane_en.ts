@@ -476,6 +476,22 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Scene Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveArray</name>

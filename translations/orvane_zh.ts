@@ -491,6 +491,22 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation>移动侦测 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation>音频 %1 kbps</translation>
+    </message>
 </context>
 <context>
     <name>DriveArray</name>

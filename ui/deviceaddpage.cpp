@@ -238,6 +238,7 @@ void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
     const StructDeviceItem group = m_model->group(id);
     card->setItemData(group.iChannelCounts, group.strResolution, group.strFrameRate, group.dBitrate,
         static_cast<int>(id), group.iChannelGroupNumber, group.strEncodeType, group.strScenceName);
+    card->setRecording(m_model->recording(id));
     updateCardToolTip(id);
 }
 
