@@ -97,6 +97,13 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     m_iResultGap = ui->verticalSpacer_6->sizeHint().height();
     placeDriveArray(TimePage);
     connect(m_pDriveArray, &DriveArrayPanel::arrayChanged, this, &DataCalculatorPage::OnDriveArrayChanged);
+    // Both sides count the headroom: the shown one recomputes.
+    connect(m_pDriveArray, &DriveArrayPanel::headroomChanged, this, [this] {
+        if (ui->m_tabWidgetSections->currentIndex() == TimePage)
+            OnCalculateTimeDataChanged();
+        else
+            OnCalculateDiskSizeDataChanged();
+    });
     connect(this, &DataCalculatorPage::setDiskSize, m_pDriveArray,
         [this] { m_pDriveArray->setNeedGB(sizeResult().exactGB); });
     connect(ui->m_tabWidgetSections, &QStackedWidget::currentChanged, m_pDriveArray, [this](int index) {
@@ -226,11 +233,17 @@ TimeResult DataCalculatorPage::timeResult() const
 {
     // The plan's inputs are the ones on screen: every change of a field is
     // written to the plan before a page recomputes.
+    // Groups that record in their own way are counted group by group by the
+    // plan; the total received is then only the sum of their rates.
+    if (m_model->hasRecordingSettings())
+        return m_model->timeResult();
     return m_model->inputs().timeResult(m_dTotalBitrate);
 }
 
 SizeResult DataCalculatorPage::sizeResult() const
 {
+    if (m_model->hasRecordingSettings())
+        return m_model->sizeResult();
     return m_model->inputs().sizeResult(m_dTotalBitrate);
 }
 
@@ -242,6 +255,7 @@ PlanInputs DataCalculatorPage::inputs() const
     const bool inTB = m_bDiskSizeFromArray ? m_bOwnDiskSizeTB : ui->m_radioBtnTB->isChecked();
     inputs.diskUnit = inTB ? CapacityUnit::TB : CapacityUnit::GB;
     inputs.driveArray = m_pDriveArray->array();
+    inputs.headroomPercent = m_pDriveArray->headroomPercent();
     inputs.timeDailyHours = ui->m_spinBoxTime->value();
     inputs.retention = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
     inputs.retentionUnit = ui->m_radioBtnDay->isChecked() ? RetentionUnit::Day
@@ -255,6 +269,8 @@ PlanInputs DataCalculatorPage::inputs() const
 
 void DataCalculatorPage::setInputs(const PlanInputs &inputs)
 {
+    // First, so that every field set below writes the plan's headroom back.
+    m_pDriveArray->setHeadroomPercent(inputs.headroomPercent);
     // The disk-size field holds the user's own size before an array takes it.
     m_pDriveArray->setArray(DriveArray());
     ui->m_lineEditGT->setText(QString::number(inputs.diskSize));

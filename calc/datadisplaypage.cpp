@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // The names and shape of one figure block: a heading ("By Day") over the
@@ -296,6 +298,16 @@ void DataDisplayPage::displayTimeResult(const TimeResult &result)
         ui->m_labelByMonth->setText(beyondMarkup("12pt", "36pt", MonthLimit));
     }
 
+    // Groups that keep their own retention take their need first; when it
+    // does not fit, or no other group is left to have days, the line says
+    // how the reserve stands instead of a day count.
+    if (result.computed && result.hasReserve() && (!result.reserveFits() || result.allReserved())) {
+        const QLocale locale = MovraGUIToolkit::GuiLocale();
+        m_labelExactTime->setText(result.reserveFits()
+                ? tr("Own retention fits: %1 GB left").arg(locale.toString(result.leftGB(), 'f', 0))
+                : tr("Own retention needs %1 GB more").arg(locale.toString(std::ceil(-result.leftGB()), 'f', 0)));
+        return;
+    }
     // Nothing to compute (no devices, no recording hours) shows the zeros alone.
     if (!result.computed || !(result.exactDays >= 0.0)) {
         m_labelExactTime->clear();

@@ -69,6 +69,9 @@ public:
     QVBoxLayout *m_vlayoutDriveArray;
     QHBoxLayout *m_hlayoutDriveArrayHeader;
     QCheckBox *m_checkBoxDriveArray;
+    QHBoxLayout *m_hlayoutHeadroom;
+    QLabel *m_labelHeadroom;
+    QSpinBox *m_spinHeadroom;
     QLabel *m_labelUsableCapacity;
     QWidget *m_widgetDriveArrayFields;
     QGridLayout *m_gridDriveArray;
@@ -104,6 +107,19 @@ public:
         m_labelUsableCapacity = newLabel(panel, "m_labelUsableCapacity");
         m_hlayoutDriveArrayHeader->addWidget(m_labelUsableCapacity);
         m_vlayoutDriveArray->addLayout(m_hlayoutDriveArrayHeader);
+
+        // A row of its own, so the calculator keeps its narrowest width.
+        m_hlayoutHeadroom = new QHBoxLayout();
+        m_hlayoutHeadroom->setSpacing(6);
+        m_hlayoutHeadroom->setObjectName(QStringLiteral("m_hlayoutHeadroom"));
+        m_labelHeadroom = newLabel(panel, "m_labelHeadroom");
+        m_hlayoutHeadroom->addWidget(m_labelHeadroom);
+        m_spinHeadroom = new QSpinBox(panel);
+        m_spinHeadroom->setObjectName(QStringLiteral("m_spinHeadroom"));
+        m_spinHeadroom->setRange(0, static_cast<int>(PlanInputs::HeadroomLimit));
+        m_hlayoutHeadroom->addWidget(m_spinHeadroom);
+        m_hlayoutHeadroom->addStretch(1);
+        m_vlayoutDriveArray->addLayout(m_hlayoutHeadroom);
 
         m_widgetDriveArrayFields = new QWidget(panel);
         m_widgetDriveArrayFields->setObjectName(QStringLiteral("m_widgetDriveArrayFields"));
@@ -160,7 +176,8 @@ public:
         m_labelDrivesNeeded = newWrappingLabel(panel, "m_labelDrivesNeeded");
         m_vlayoutDriveArray->addWidget(m_labelDrivesNeeded);
 
-        QWidget::setTabOrder(m_checkBoxDriveArray, m_comboRaidLevel);
+        QWidget::setTabOrder(m_checkBoxDriveArray, m_spinHeadroom);
+        QWidget::setTabOrder(m_spinHeadroom, m_comboRaidLevel);
         QWidget::setTabOrder(m_comboRaidLevel, m_spinDriveSize);
         QWidget::setTabOrder(m_spinDriveSize, m_spinDrives);
         QWidget::setTabOrder(m_spinDrives, m_spinHotSpares);
@@ -172,6 +189,10 @@ public:
     {
         panel->setWindowTitle(QCoreApplication::translate("DriveArrayPanel", "DriveArrayPanel"));
         m_checkBoxDriveArray->setText(QCoreApplication::translate("DriveArrayPanel", "Drive array"));
+        m_labelHeadroom->setText(QCoreApplication::translate("DriveArrayPanel", "Keep free :"));
+        m_labelHeadroom->setToolTip(
+            QCoreApplication::translate("DriveArrayPanel", "Share of the storage kept free as headroom"));
+        m_spinHeadroom->setSuffix(QCoreApplication::translate("DriveArrayPanel", " %"));
         m_labelRaidLevel->setText(QCoreApplication::translate("DriveArrayPanel", "RAID :"));
         m_labelDriveSize->setText(QCoreApplication::translate("DriveArrayPanel", "Size :"));
         m_spinDriveSize->setSuffix(QCoreApplication::translate("DriveArrayPanel", " TB"));
@@ -206,6 +227,12 @@ DriveArrayPanel::DriveArrayPanel(QWidget *parent)
         ui->m_spinDrives, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
     connect(
         ui->m_spinHotSpares, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
+    connect(ui->m_spinHeadroom, qOverload<int>(&QSpinBox::valueChanged), this, [this](int percent) {
+        if (m_filling)
+            return;
+        m_headroomPercent = percent;
+        emit headroomChanged();
+    });
 }
 
 DriveArrayPanel::~DriveArrayPanel() = default;
@@ -230,6 +257,14 @@ void DriveArrayPanel::setArray(const DriveArray &array)
     refresh();
     if (this->array() != before)
         emit arrayChanged();
+}
+
+void DriveArrayPanel::setHeadroomPercent(double percent)
+{
+    m_headroomPercent = percent;
+    m_filling = true;
+    ui->m_spinHeadroom->setValue(qRound(percent));
+    m_filling = false;
 }
 
 void DriveArrayPanel::setNeedGB(double exactGB)

@@ -53,9 +53,10 @@ QString groupName(const StructDeviceItem &record)
 class AddStep : public PlanStep
 {
 public:
-    AddStep(PlanHistory *history, const StructDeviceItem &record)
+    AddStep(PlanHistory *history, const StructDeviceItem &record, const GroupRecording &recording)
         : PlanStep(history, PlanHistory::tr("Add \"%1\"").arg(groupName(record)))
         , m_record(record)
+        , m_recording(recording)
     {
     }
     long long groupId() const { return m_id; }
@@ -64,22 +65,23 @@ protected:
     void forward(PlanModel &model) override
     {
         if (m_id == 0)
-            m_id = model.addGroup(m_record);
+            m_id = model.addGroup(m_record, m_recording);
         else
-            model.restoreGroup(m_id, m_record);
+            model.restoreGroup(m_id, m_record, m_recording);
     }
     void backward(PlanModel &model) override { model.removeGroup(m_id); }
 
 private:
     StructDeviceItem m_record;
+    GroupRecording m_recording;
     long long m_id = 0;
 };
 
 class EditStep : public PlanStep
 {
 public:
-    EditStep(PlanHistory *history, long long id, const StructDeviceItem &before, const StructDeviceItem &after)
-        : PlanStep(history, PlanHistory::tr("Edit \"%1\"").arg(groupName(before)))
+    EditStep(PlanHistory *history, long long id, const DeviceGroup &before, const DeviceGroup &after)
+        : PlanStep(history, PlanHistory::tr("Edit \"%1\"").arg(groupName(before.record())))
         , m_id(id)
         , m_before(before)
         , m_after(after)
@@ -87,38 +89,66 @@ public:
     }
 
 protected:
-    void forward(PlanModel &model) override { model.replaceGroup(m_id, m_after); }
-    void backward(PlanModel &model) override { model.replaceGroup(m_id, m_before); }
+    void forward(PlanModel &model) override { model.replaceGroup(m_id, m_after.record(), m_after.recording()); }
+    void backward(PlanModel &model) override
+    {
+        model.replaceGroup(m_id, m_before.record(), m_before.recording());
+    }
 
 private:
     long long m_id;
-    StructDeviceItem m_before;
-    StructDeviceItem m_after;
+    DeviceGroup m_before;
+    DeviceGroup m_after;
+};
+
+class RecordingStep : public PlanStep
+{
+public:
+    RecordingStep(PlanHistory *history, long long id, const StructDeviceItem &record,
+        const GroupRecording &before, const GroupRecording &after)
+        : PlanStep(history, PlanHistory::tr("Recording of \"%1\"").arg(groupName(record)))
+        , m_id(id)
+        , m_before(before)
+        , m_after(after)
+    {
+    }
+
+protected:
+    void forward(PlanModel &model) override { model.setRecording(m_id, m_after); }
+    void backward(PlanModel &model) override { model.setRecording(m_id, m_before); }
+
+private:
+    long long m_id;
+    GroupRecording m_before;
+    GroupRecording m_after;
 };
 
 class DeleteStep : public PlanStep
 {
 public:
-    DeleteStep(PlanHistory *history, long long id, const StructDeviceItem &record)
-        : PlanStep(history, PlanHistory::tr("Delete \"%1\"").arg(groupName(record)))
+    DeleteStep(PlanHistory *history, long long id, const DeviceGroup &group)
+        : PlanStep(history, PlanHistory::tr("Delete \"%1\"").arg(groupName(group.record())))
         , m_id(id)
-        , m_record(record)
+        , m_group(group)
     {
     }
 
 protected:
     void forward(PlanModel &model) override { model.removeGroup(m_id); }
-    void backward(PlanModel &model) override { model.restoreGroup(m_id, m_record); }
+    void backward(PlanModel &model) override
+    {
+        model.restoreGroup(m_id, m_group.record(), m_group.recording());
+    }
 
 private:
     long long m_id;
-    StructDeviceItem m_record;
+    DeviceGroup m_group;
 };
 
 class ClearStep : public PlanStep
 {
 public:
-    ClearStep(PlanHistory *history, const QMap<long long, StructDeviceItem> &groups)
+    ClearStep(PlanHistory *history, const QMap<long long, DeviceGroup> &groups)
         : PlanStep(history, PlanHistory::tr("Clear"))
         , m_groups(groups)
     {
@@ -129,7 +159,7 @@ protected:
     void backward(PlanModel &model) override { model.restoreGroups(m_groups); }
 
 private:
-    QMap<long long, StructDeviceItem> m_groups;
+    QMap<long long, DeviceGroup> m_groups;
 };
 
 QMap<long long, StructDeviceItem> records(const PlanModel &model)
@@ -283,9 +313,9 @@ void PlanHistory::followClean()
         m_model->setModified(!m_stack->isClean());
 }
 
-long long PlanHistory::addGroup(const StructDeviceItem &record)
+long long PlanHistory::addGroup(const StructDeviceItem &record, const GroupRecording &recording)
 {
-    auto *step = new AddStep(this, record);
+    auto *step = new AddStep(this, record, recording);
     push(step);
     return step->groupId();
 }
@@ -294,7 +324,24 @@ bool PlanHistory::replaceGroup(long long id, const StructDeviceItem &record)
 {
     if (!m_model->contains(id))
         return false;
-    push(new EditStep(this, id, m_model->group(id), record));
+    return replaceGroup(id, record, m_model->recording(id));
+}
+
+bool PlanHistory::replaceGroup(long long id, const StructDeviceItem &record, const GroupRecording &recording)
+{
+    if (!m_model->contains(id))
+        return false;
+    push(new EditStep(this, id, m_model->plan().group(id), DeviceGroup(record, recording)));
+    return true;
+}
+
+bool PlanHistory::setRecording(long long id, const GroupRecording &recording)
+{
+    if (!m_model->contains(id))
+        return false;
+    if (m_model->recording(id) == recording)
+        return true;
+    push(new RecordingStep(this, id, m_model->group(id), m_model->recording(id), recording));
     return true;
 }
 
@@ -302,7 +349,7 @@ bool PlanHistory::removeGroup(long long id)
 {
     if (!m_model->contains(id))
         return false;
-    push(new DeleteStep(this, id, m_model->group(id)));
+    push(new DeleteStep(this, id, m_model->plan().group(id)));
     return true;
 }
 
@@ -310,7 +357,7 @@ void PlanHistory::clearGroups()
 {
     if (m_model->isEmpty())
         return;
-    push(new ClearStep(this, records(*m_model)));
+    push(new ClearStep(this, m_model->plan().groups()));
 }
 
 void PlanHistory::convertFrameStandard(FrameStandard to)

@@ -8,6 +8,7 @@
 // state last saved or opened.
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plandetails.h"
 #include "plan/planinputs.h"
 #include "plan/plantypes.h"
@@ -28,8 +29,10 @@ public:
     PlanModel *model() const { return m_model; }
     QUndoStack *stack() const { return m_stack; }
 
-    long long addGroup(const StructDeviceItem &record);
+    long long addGroup(const StructDeviceItem &record, const GroupRecording &recording = GroupRecording());
     bool replaceGroup(long long id, const StructDeviceItem &record);
+    bool replaceGroup(long long id, const StructDeviceItem &record, const GroupRecording &recording);
+    bool setRecording(long long id, const GroupRecording &recording);
     bool removeGroup(long long id);
     void clearGroups();
     void convertFrameStandard(FrameStandard to);

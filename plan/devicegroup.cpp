@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-DeviceGroup::DeviceGroup(const StructDeviceItem &record)
+DeviceGroup::DeviceGroup(const StructDeviceItem &record, const GroupRecording &recording)
     : m_record(record)
+    , m_recording(recording)
 {
 }
 

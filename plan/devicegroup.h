@@ -1,19 +1,23 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plantypes.h"
 
 // One device group as a value: the record the editor made, read through
-// named types. The record itself is kept whole (texts exactly as the editor
-// wrote them), since the cards and the signals carry it.
+// named types, and how the group records. The record itself is kept whole
+// (texts exactly as the editor wrote them), since the cards and the signals
+// carry it.
 class DeviceGroup
 {
 public:
     DeviceGroup() = default;
-    explicit DeviceGroup(const StructDeviceItem &record);
+    explicit DeviceGroup(const StructDeviceItem &record, const GroupRecording &recording = GroupRecording());
 
     const StructDeviceItem &record() const { return m_record; }
     StructDeviceItem &record() { return m_record; }
+    const GroupRecording &recording() const { return m_recording; }
+    void setRecording(const GroupRecording &recording) { m_recording = recording; }
 
     DeviceKind kind() const;
     // A variable-rate group names its scene and carries no frame rate.
@@ -31,4 +35,5 @@ public:
 
 private:
     StructDeviceItem m_record;
+    GroupRecording m_recording;
 };

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <optional>
 
-Plan::GroupId Plan::add(const StructDeviceItem &record)
+Plan::GroupId Plan::add(const StructDeviceItem &record, const GroupRecording &recording)
 {
     const GroupId id = ++m_lastId;
-    m_groups.insert(id, DeviceGroup(record));
+    m_groups.insert(id, DeviceGroup(record, recording));
     return id;
 }
 
@@ -19,7 +19,16 @@ bool Plan::replace(GroupId id, const StructDeviceItem &record)
     auto it = m_groups.find(id);
     if (it == m_groups.end())
         return false;
-    *it = DeviceGroup(record);
+    it->record() = record;
+    return true;
+}
+
+bool Plan::setRecording(GroupId id, const GroupRecording &recording)
+{
+    auto it = m_groups.find(id);
+    if (it == m_groups.end())
+        return false;
+    it->setRecording(recording);
     return true;
 }
 
@@ -33,11 +42,11 @@ void Plan::clear()
     m_groups.clear();
 }
 
-bool Plan::restore(GroupId id, const StructDeviceItem &record)
+bool Plan::restore(GroupId id, const DeviceGroup &group)
 {
     if (id <= 0 || id > m_lastId || m_groups.contains(id))
         return false;
-    m_groups.insert(id, DeviceGroup(record));
+    m_groups.insert(id, group);
     return true;
 }
 

@@ -16,14 +16,15 @@ class Plan
 public:
     using GroupId = long long;
 
-    GroupId add(const StructDeviceItem &record);
-    // Replaces a group in place: its id and position stay.
+    GroupId add(const StructDeviceItem &record, const GroupRecording &recording = GroupRecording());
+    // Replaces a group's record in place: its id, position and recording stay.
     bool replace(GroupId id, const StructDeviceItem &record);
+    bool setRecording(GroupId id, const GroupRecording &recording);
     bool remove(GroupId id);
     void clear();
     // Puts a group back under an id handed out before (an undone delete):
     // ids order the groups, so it returns to its old position.
-    bool restore(GroupId id, const StructDeviceItem &record);
+    bool restore(GroupId id, const DeviceGroup &group);
     // The position of a group in the list, or -1.
     int indexOf(GroupId id) const;
 

@@ -177,7 +177,52 @@ QString labelledLine(const QString &label, const QString &value, const QString &
     return ownLine(row);
 }
 
+QString gigabytes(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
 } // namespace
+
+QString PlanCsv::recordingText(const GroupRecording &recording)
+{
+    return recording.mode == GroupRecording::Mode::Motion ? tr("Motion %1 %").arg(recording.activityPercent)
+                                                          : tr("Continuous");
+}
+
+QString PlanCsv::breakdown(const PlanModel &model)
+{
+    const PlanInputs &inputs = model.inputs();
+    QString text;
+    text += labelledLine(tr("Headroom"), QString::number(inputs.headroomPercent), QStringLiteral("%"));
+    if (inputs.shownPage == PlanInputs::Page::Time) {
+        const TimeResult time = model.timeResult();
+        if (time.hasReserve()) {
+            text += labelledLine(tr("Usable"), gigabytes(time.usableGB), QStringLiteral("GB"));
+            text += labelledLine(tr("Reserved"), gigabytes(time.reservedGB), QStringLiteral("GB"));
+            text += labelledLine(tr("Left"), gigabytes(time.leftGB()), QStringLiteral("GB"));
+        }
+    }
+    QStringList head = emptyRow();
+    const QStringList titles { tr("No."), tr("Name"), tr("Recording"), tr("Hours a day"), tr("Retention (days)"),
+        tr("GB a day"), tr("Need (GB)") };
+    for (int column = 0; column < titles.size(); ++column)
+        head[column] = titles.at(column);
+    text += ownLine(head);
+    for (const DeviceGroup &group : model.plan().groups()) {
+        const GroupFigures figures = PlanFigures::groupFigures(group, inputs);
+        QStringList row = emptyRow();
+        row[0] = QString::number(group.groupNumber());
+        row[1] = textField(PlanDocument::baseName(group.record()));
+        row[2] = field(recordingText(group.recording()));
+        row[3] = QString::number(figures.hoursPerDay);
+        row[4] = QString::number(figures.retentionDays);
+        row[5] = gigabytes(figures.dailyGB);
+        row[6] = gigabytes(figures.needGB);
+        text += line(row);
+    }
+    return text;
+}
 
 QString PlanCsv::field(const QString &text)
 {
@@ -253,6 +298,9 @@ QByteArray PlanCsv::write(const PlanDocument &document)
         else
             text += labelledLine(tr("Disk size"), size.size, size.unit);
     }
+    // Plans whose groups all record alike keep the table as it always was.
+    if (model.hasRecordingSettings() || inputs.headroomPercent != 0.0)
+        text += breakdown(model);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

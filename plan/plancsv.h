@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/plandocument.h"
+#include "plan/grouprecording.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,9 +16,15 @@
 // row adds up the rows as printed. After it come labelled rows with the exact
 // total kbps and the shown calculator page's result.
 //
+// A plan whose groups record in their own ways, or that keeps headroom, ends
+// with the headroom, the time page's reserve, and a breakdown: each group's
+// recording, hours, retention, GB a day and need.
+//
 // A spreadsheet takes a cell that starts with "=", "+", "-", "@", a tab or a
 // carriage return for a formula, so a text cell starting so is written with a
 // leading apostrophe; the numbers the table computes are written bare.
+class PlanModel;
+
 class PlanCsv
 {
     Q_DECLARE_TR_FUNCTIONS(PlanCsv)
@@ -45,4 +52,10 @@ public:
     static QString field(const QString &text);
     // False with the reason when the file could not be written whole.
     static bool save(const QString &path, const PlanDocument &document, QString *error);
+
+    // "Continuous" or "Motion 30 %", in the user's language.
+    static QString recordingText(const GroupRecording &recording);
+
+private:
+    static QString breakdown(const PlanModel &model);
 };

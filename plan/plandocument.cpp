@@ -1,5 +1,10 @@
 #include "plan/plandocument.h"
 
+GroupRecording PlanDocument::recording(int index) const
+{
+    return recordings.value(index);
+}
+
 int PlanDocument::totalChannels() const
 {
     int total = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plandetails.h"
 #include "plan/planinputs.h"
 #include "plan/plantypes.h"
@@ -10,13 +11,18 @@
 
 // Everything a plan file holds: the groups in order, the frame standard their
 // rates belong to, and the calculator inputs. Group numbers run 1..N in list
-// order once a plan is opened.
+// order once a plan is opened. How each group records runs beside the groups
+// in recordings; a group without an entry records as groups did by default.
 struct PlanDocument
 {
     FrameStandard frameStandard = FrameStandard::Pal;
     QVector<StructDeviceItem> groups;
+    QVector<GroupRecording> recordings;
     PlanInputs inputs;
     PlanDetails details;
+
+    // The recording of the group at index, the default one if it has none.
+    GroupRecording recording(int index) const;
 
     int totalChannels() const;
     // Channels x per-channel kbps summed in list order, as the device list does.

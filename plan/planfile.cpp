@@ -77,14 +77,17 @@ PlanReadResult PlanFile::read(const QByteArray &bytes)
         return result;
     }
     document.groups.reserve(list.size());
+    document.recordings.reserve(list.size());
     for (int index = 0; index < list.size(); ++index) {
         StructDeviceItem group;
+        GroupRecording recording;
         QString problem;
-        if (!PlanJson::readGroup(list.at(index), index + 1, &group, &problem)) {
+        if (!PlanJson::readGroup(list.at(index), index + 1, &group, &recording, &problem)) {
             result.error = tr("Group %1: %2").arg(index + 1).arg(problem);
             return result;
         }
         document.groups.append(group);
+        document.recordings.append(recording);
     }
 
     QString problem;
@@ -110,8 +113,8 @@ QByteArray PlanFile::write(const PlanDocument &document)
     root.insert(QLatin1String("frameStandard"),
         document.frameStandard == FrameStandard::Pal ? QLatin1String("PAL") : QLatin1String("NTSC"));
     QJsonArray groups;
-    for (const StructDeviceItem &group : document.groups)
-        groups.append(PlanJson::groupObject(group));
+    for (int index = 0; index < document.groups.size(); ++index)
+        groups.append(PlanJson::groupObject(document.groups.at(index), document.recording(index)));
     root.insert(QLatin1String("groups"), groups);
     PlanJson::writeInputs(document.inputs, &root);
     if (!document.details.isEmpty())

@@ -14,8 +14,10 @@ struct PlanReadResult
     PlanDocument document;
 };
 
-// The .orvane plan file: UTF-8 JSON, {"format": "orvane-plan", "version": 1,
-// "frameStandard", "groups": [...], "timePage", "sizePage", "shownPage"}.
+// The .orvane plan file: UTF-8 JSON, {"format": "orvane-plan", "version": 2,
+// "frameStandard", "groups": [...], "timePage", "sizePage", "shownPage",
+// "headroomPercent"}. Version 1 had no recording keys in its groups and no
+// headroom; it reads with the defaults, and a plan is always written as 2.
 // Reading is all or nothing and a pure function of the bytes; keys it does not
 // know are ignored, so later versions can add some. A plan may come from
 // anyone, so loading takes only a regular file of bounded size and the reader
@@ -25,7 +27,7 @@ class PlanFile
 {
     Q_DECLARE_TR_FUNCTIONS(PlanFile)
 public:
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     // The largest plan a user can make within the limits (10 000 groups, every
     // text 64 Chinese characters) writes about 11 MB. Parsing costs about ten
     // times the file's size in memory, so the cap is also what a hostile file

@@ -1,21 +1,39 @@
 #include "plan/planinputs.h"
 
-TimeResult PlanInputs::timeResult(double totalKbps) const
+#include "catalogue/bitratecalculator.h"
+
+std::optional<double> PlanInputs::capacityGB() const
 {
     if (driveArray.isEnabled()) {
         // An array that is not possible computes nothing, as on the page.
         if (!driveArray.isValid())
-            return TimeResult();
-        return StorageResults::recordTime(totalKbps, driveArray.usableTB() * 1000.0, timeDailyHours);
+            return std::nullopt;
+        return driveArray.usableTB() * 1000.0;
     }
-    return StorageResults::recordTime(
-        totalKbps, StorageResults::capacityGB(diskSize, diskUnit), timeDailyHours);
+    return StorageResults::capacityGB(diskSize, diskUnit);
+}
+
+int PlanInputs::retentionDays() const
+{
+    return StorageResults::retentionHours(retention, retentionUnit, 1);
+}
+
+TimeResult PlanInputs::timeResult(double totalKbps) const
+{
+    const std::optional<double> capacity = capacityGB();
+    if (!capacity)
+        return TimeResult();
+    const double usable = *capacity * usableFraction();
+    TimeResult result = StorageResults::recordTime(totalKbps, usable, timeDailyHours);
+    result.usableGB = usable;
+    return result;
 }
 
 SizeResult PlanInputs::sizeResult(double totalKbps) const
 {
-    return StorageResults::diskSize(
+    const double need = BitrateCalculator::diskCapacity(
         totalKbps, StorageResults::retentionHours(retention, retentionUnit, sizeDailyHours));
+    return StorageResults::sizeFromGB(need / usableFraction());
 }
 
 qint64 PlanInputs::shownDiskSize() const
@@ -38,5 +56,5 @@ bool PlanInputs::operator==(const PlanInputs &other) const
     return diskSize == other.diskSize && diskUnit == other.diskUnit && timeDailyHours == other.timeDailyHours
         && retention == other.retention && retentionUnit == other.retentionUnit
         && sizeDailyHours == other.sizeDailyHours && shownPage == other.shownPage
-        && driveArray == other.driveArray;
+        && driveArray == other.driveArray && headroomPercent == other.headroomPercent;
 }

@@ -88,7 +88,7 @@ bool PlanJson::frameRateText(const QJsonValue &value, QString *text)
     return ok;
 }
 
-QJsonObject PlanJson::groupObject(const StructDeviceItem &group)
+QJsonObject PlanJson::groupObject(const StructDeviceItem &group, const GroupRecording &recording)
 {
     const bool variable = !group.strScenceName.isEmpty();
     QJsonObject object;
@@ -102,10 +102,69 @@ QJsonObject PlanJson::groupObject(const StructDeviceItem &group)
     object.insert(QLatin1String("encoding"), group.strEncodeType);
     object.insert(QLatin1String("scene"), group.strScenceName);
     object.insert(QLatin1String("bitrateKbps"), group.dBitrate);
+    const bool motion = recording.mode == GroupRecording::Mode::Motion;
+    object.insert(QLatin1String("recording"), motion ? QLatin1String("motion") : QLatin1String("continuous"));
+    object.insert(QLatin1String("activityPercent"), motion ? recording.activityPercent : GroupRecording::ActivityLimit);
+    if (recording.hasOwnHours())
+        object.insert(QLatin1String("hoursPerDay"), recording.hoursPerDay);
+    if (recording.hasOwnRetention())
+        object.insert(QLatin1String("retentionDays"), recording.retentionDays);
+    if (recording.audioKbps != 0.0)
+        object.insert(QLatin1String("audioKbps"), recording.audioKbps);
     return object;
 }
 
-bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceItem *group, QString *problem)
+namespace {
+
+// The recording keys of a group; absent ones keep the defaults.
+bool readRecording(const QJsonObject &object, GroupRecording *recording, QString *problem)
+{
+    GroupRecording read;
+    const QJsonValue mode = object.value(QLatin1String("recording"));
+    if (mode == QJsonValue(QLatin1String("motion"))) {
+        read.mode = GroupRecording::Mode::Motion;
+    } else if (!mode.isUndefined() && mode != QJsonValue(QLatin1String("continuous"))) {
+        *problem = PlanJson::tr("recording must be continuous or motion");
+        return false;
+    }
+    const QJsonValue activity = object.value(QLatin1String("activityPercent"));
+    if (!activity.isUndefined()
+        && !PlanJson::wholeNumber(activity, 1, GroupRecording::ActivityLimit, &read.activityPercent)) {
+        *problem = PlanJson::tr("activityPercent must be a whole number from 1 to %1")
+                       .arg(GroupRecording::ActivityLimit);
+        return false;
+    }
+    // A continuous group records all of its hours, whatever share it names.
+    if (read.mode == GroupRecording::Mode::Continuous)
+        read.activityPercent = GroupRecording::ActivityLimit;
+    const QJsonValue hours = object.value(QLatin1String("hoursPerDay"));
+    if (!hours.isUndefined() && !PlanJson::wholeNumber(hours, 1, GroupRecording::HoursLimit, &read.hoursPerDay)) {
+        *problem = PlanJson::tr("hoursPerDay must be a whole number from 1 to %1").arg(GroupRecording::HoursLimit);
+        return false;
+    }
+    const QJsonValue retention = object.value(QLatin1String("retentionDays"));
+    if (!retention.isUndefined()
+        && !PlanJson::wholeNumber(retention, 1, GroupRecording::RetentionLimit, &read.retentionDays)) {
+        *problem = PlanJson::tr("retentionDays must be a whole number from 1 to %1")
+                       .arg(GroupRecording::RetentionLimit);
+        return false;
+    }
+    const QJsonValue audio = object.value(QLatin1String("audioKbps"));
+    if (!audio.isUndefined()) {
+        read.audioKbps = audio.toDouble();
+        if (!audio.isDouble() || !(read.audioKbps >= 0.0 && read.audioKbps <= GroupRecording::AudioLimitKbps)) {
+            *problem = PlanJson::tr("audioKbps must be a number from 0 to %1").arg(GroupRecording::AudioLimitKbps);
+            return false;
+        }
+    }
+    *recording = read;
+    return true;
+}
+
+} // namespace
+
+bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceItem *group,
+    GroupRecording *recording, QString *problem)
 {
     if (!value.isObject()) {
         *problem = tr("the entry is not a group");
@@ -164,9 +223,13 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
         *problem = tr("bitrateKbps must be a rate above 0");
         return false;
     }
+    GroupRecording how;
+    if (!readRecording(object, &how, problem))
+        return false;
     item.iChannelGroupNumber = groupNumber;
     item.strChannelName = PlanDocument::channelName(name, groupNumber);
     *group = item;
+    *recording = how;
     return true;
 }
 
@@ -191,6 +254,7 @@ void PlanJson::writeInputs(const PlanInputs &inputs, QJsonObject *root)
     root->insert(QLatin1String("shownPage"),
         inputs.shownPage == PlanInputs::Page::Time ? QLatin1String("time") : QLatin1String("size"));
     root->insert(QLatin1String("driveArray"), inputs.driveArray.toJson());
+    root->insert(QLatin1String("headroomPercent"), inputs.headroomPercent);
 }
 
 bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem)
@@ -251,6 +315,15 @@ bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *
     } else if (!shown.isUndefined() && shown != QJsonValue(QLatin1String("time"))) {
         *problem = tr("shownPage must be time or size.");
         return false;
+    }
+    const QJsonValue headroom = root.value(QLatin1String("headroomPercent"));
+    if (!headroom.isUndefined()) {
+        read.headroomPercent = headroom.toDouble();
+        if (!headroom.isDouble()
+            || !(read.headroomPercent >= 0.0 && read.headroomPercent <= PlanInputs::HeadroomLimit)) {
+            *problem = tr("headroomPercent must be a number from 0 to %1.").arg(PlanInputs::HeadroomLimit);
+            return false;
+        }
     }
     // A plan without the key has the array off.
     if (!DriveArray::fromJson(root.value(QLatin1String("driveArray")), &read.driveArray, problem))

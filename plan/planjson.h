@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plandetails.h"
 #include "plan/planinputs.h"
 
@@ -25,10 +26,11 @@ public:
     // A JSON number that is a whole number from low to high.
     static bool wholeNumber(const QJsonValue &value, int low, int high, int *out);
 
-    static QJsonObject groupObject(const StructDeviceItem &group);
-    // The group gets number groupNumber and its channel name from it.
-    static bool readGroup(
-        const QJsonValue &value, int groupNumber, StructDeviceItem *group, QString *problem);
+    static QJsonObject groupObject(const StructDeviceItem &group, const GroupRecording &recording = GroupRecording());
+    // The group gets number groupNumber and its channel name from it. A
+    // group without the recording keys records as groups did before them.
+    static bool readGroup(const QJsonValue &value, int groupNumber, StructDeviceItem *group,
+        GroupRecording *recording, QString *problem);
 
     static void writeInputs(const PlanInputs &inputs, QJsonObject *root);
     // Missing page objects keep the defaults; present ones must be whole. A

@@ -17,9 +17,9 @@ PlanModel::PlanModel(const PlanDocument &document, QObject *parent)
 
 PlanModel::~PlanModel() = default;
 
-PlanModel::GroupId PlanModel::addGroup(const StructDeviceItem &record)
+PlanModel::GroupId PlanModel::addGroup(const StructDeviceItem &record, const GroupRecording &recording)
 {
-    const GroupId id = m_plan.add(record);
+    const GroupId id = m_plan.add(record, recording);
     emit groupAdded(id);
     changed(true);
     return id;
@@ -30,6 +30,30 @@ bool PlanModel::replaceGroup(GroupId id, const StructDeviceItem &record)
     if (!m_plan.replace(id, record))
         return false;
     emit groupChanged(id);
+    changed(true);
+    return true;
+}
+
+bool PlanModel::replaceGroup(GroupId id, const StructDeviceItem &record, const GroupRecording &recording)
+{
+    if (!m_plan.replace(id, record))
+        return false;
+    m_plan.setRecording(id, recording);
+    emit groupChanged(id);
+    changed(true);
+    return true;
+}
+
+bool PlanModel::setRecording(GroupId id, const GroupRecording &recording)
+{
+    if (!m_plan.contains(id))
+        return false;
+    if (m_plan.group(id).recording() == recording)
+        return true;
+    m_plan.setRecording(id, recording);
+    emit groupChanged(id);
+    // The sum of the rates stays, but what the pages count of it moved: the
+    // views that recompute on a new total do so.
     changed(true);
     return true;
 }
@@ -45,16 +69,16 @@ bool PlanModel::removeGroup(GroupId id)
     return true;
 }
 
-bool PlanModel::restoreGroup(GroupId id, const StructDeviceItem &record)
+bool PlanModel::restoreGroup(GroupId id, const StructDeviceItem &record, const GroupRecording &recording)
 {
-    if (!m_plan.restore(id, record))
+    if (!m_plan.restore(id, DeviceGroup(record, recording)))
         return false;
     emit groupAdded(id);
     changed(true);
     return true;
 }
 
-void PlanModel::restoreGroups(const QMap<GroupId, StructDeviceItem> &groups)
+void PlanModel::restoreGroups(const QMap<GroupId, DeviceGroup> &groups)
 {
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it)
         m_plan.restore(it.key(), it.value());
@@ -110,12 +134,26 @@ void PlanModel::setDetails(const PlanDetails &details)
 
 TimeResult PlanModel::timeResult() const
 {
-    return m_inputs.timeResult(totalKbps());
+    return PlanFigures::timeResult(m_plan.groups().values().toVector(), m_inputs);
 }
 
 SizeResult PlanModel::sizeResult() const
 {
-    return m_inputs.sizeResult(totalKbps());
+    return PlanFigures::sizeResult(m_plan.groups().values().toVector(), m_inputs);
+}
+
+GroupFigures PlanModel::groupFigures(GroupId id) const
+{
+    return PlanFigures::groupFigures(m_plan.group(id), m_inputs);
+}
+
+bool PlanModel::hasRecordingSettings() const
+{
+    for (const DeviceGroup &group : m_plan.groups()) {
+        if (!group.recording().isDefault())
+            return true;
+    }
+    return false;
 }
 
 PlanDocument PlanModel::document() const
@@ -123,8 +161,11 @@ PlanDocument PlanModel::document() const
     PlanDocument document;
     document.frameStandard = m_plan.frameStandard();
     document.groups.reserve(m_plan.count());
-    for (const DeviceGroup &group : m_plan.groups())
+    document.recordings.reserve(m_plan.count());
+    for (const DeviceGroup &group : m_plan.groups()) {
         document.groups.append(group.record());
+        document.recordings.append(group.recording());
+    }
     document.inputs = m_inputs;
     document.details = m_details;
     return document;
@@ -134,8 +175,8 @@ void PlanModel::loadDocument(const PlanDocument &document, const QString &path)
 {
     m_plan = Plan();
     m_plan.setFrameStandard(document.frameStandard);
-    for (const StructDeviceItem &group : document.groups)
-        m_plan.add(group);
+    for (int index = 0; index < document.groups.size(); ++index)
+        m_plan.add(document.groups.at(index), document.recording(index));
     const bool inputsMoved = m_inputs != document.inputs;
     m_inputs = document.inputs;
     m_details = document.details;

@@ -3,6 +3,7 @@
 #include "plan/plan.h"
 #include "plan/plandetails.h"
 #include "plan/plandocument.h"
+#include "plan/planfigures.h"
 #include "plan/planinputs.h"
 #include "plan/storageresults.h"
 
@@ -38,17 +39,23 @@ public:
     bool isEmpty() const { return m_plan.isEmpty(); }
     bool contains(GroupId id) const { return m_plan.contains(id); }
     StructDeviceItem group(GroupId id) const { return m_plan.group(id).record(); }
+    GroupRecording recording(GroupId id) const { return m_plan.group(id).recording(); }
     QVector<GroupId> ids() const { return m_plan.ids(); }
     double totalKbps() const { return m_plan.totalBitrate(); }
     int totalChannels() const { return m_plan.totalChannels(); }
 
-    GroupId addGroup(const StructDeviceItem &record);
+    GroupId addGroup(const StructDeviceItem &record, const GroupRecording &recording = GroupRecording());
+    // The record alone keeps the group's recording.
     bool replaceGroup(GroupId id, const StructDeviceItem &record);
+    bool replaceGroup(GroupId id, const StructDeviceItem &record, const GroupRecording &recording);
+    // How a group records; emitted as a change of the group.
+    bool setRecording(GroupId id, const GroupRecording &recording);
     bool removeGroup(GroupId id);
     // An undone delete: the group returns under its id, at its position.
-    bool restoreGroup(GroupId id, const StructDeviceItem &record);
+    bool restoreGroup(
+        GroupId id, const StructDeviceItem &record, const GroupRecording &recording = GroupRecording());
     // Puts back several groups at once (an undone clear).
-    void restoreGroups(const QMap<GroupId, StructDeviceItem> &groups);
+    void restoreGroups(const QMap<GroupId, DeviceGroup> &groups);
     void clearGroups();
 
     FrameStandard frameStandard() const { return m_plan.frameStandard(); }
@@ -67,6 +74,10 @@ public:
     // The figures of both calculator pages for the plan as it is.
     TimeResult timeResult() const;
     SizeResult sizeResult() const;
+    // One group's share on the page shown.
+    GroupFigures groupFigures(GroupId id) const;
+    // Some group records other than all of the page's hours at its rate.
+    bool hasRecordingSettings() const;
 
     // The plan as a file holds it: groups in order, numbered as they stand.
     PlanDocument document() const;

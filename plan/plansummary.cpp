@@ -1,7 +1,9 @@
 #include "plan/plansummary.h"
 
+#include "plan/planfigures.h"
 #include "plan/planmodel.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 QJsonObject PlanSummary::summary(const PlanDocument &document)
@@ -26,7 +28,12 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     timePage.insert(
         QLatin1String("months"), time.outOfRange ? StorageResults::DayDisplayLimit / 30 : time.month.toInt());
     timePage.insert(QLatin1String("outOfRange"), time.outOfRange);
-    timePage.insert(QLatin1String("exactDays"), time.exactDays);
+    // With every group on its own retention there are no days to give.
+    if (!time.allReserved())
+        timePage.insert(QLatin1String("exactDays"), time.exactDays);
+    timePage.insert(QLatin1String("reservedGB"), time.reservedGB);
+    timePage.insert(QLatin1String("usableGB"), time.usableGB);
+    timePage.insert(QLatin1String("fits"), time.reserveFits());
 
     const SizeResult size = model.sizeResult();
     QJsonObject sizePage;
@@ -42,12 +49,32 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     sizePage.insert(QLatin1String("outOfRange"), size.outOfRange);
     sizePage.insert(QLatin1String("exactGB"), size.exactGB);
 
+    QJsonArray groupList;
+    for (const DeviceGroup &group : model.plan().groups()) {
+        const GroupFigures figures = PlanFigures::groupFigures(group, inputs);
+        const GroupRecording &recording = group.recording();
+        QJsonObject entry;
+        entry.insert(QLatin1String("name"), PlanDocument::baseName(group.record()));
+        entry.insert(QLatin1String("channels"), group.channels());
+        entry.insert(QLatin1String("kbpsPerChannel"), figures.kbpsPerChannel);
+        entry.insert(QLatin1String("recording"),
+            recording.mode == GroupRecording::Mode::Motion ? QLatin1String("motion") : QLatin1String("continuous"));
+        entry.insert(QLatin1String("activityPercent"), recording.activityPercent);
+        entry.insert(QLatin1String("hoursPerDay"), figures.hoursPerDay);
+        entry.insert(QLatin1String("retentionDays"), figures.retentionDays);
+        entry.insert(QLatin1String("dailyGB"), figures.dailyGB);
+        entry.insert(QLatin1String("needGB"), figures.needGB);
+        groupList.append(entry);
+    }
+
     QJsonObject result;
     result.insert(QLatin1String("channels"), document.totalChannels());
     result.insert(QLatin1String("totalKbps"), totalKbps);
     result.insert(QLatin1String("totalMbps"), totalKbps / 1000.0);
     result.insert(QLatin1String("time"), timePage);
     result.insert(QLatin1String("size"), sizePage);
+    result.insert(QLatin1String("headroomPercent"), inputs.headroomPercent);
+    result.insert(QLatin1String("groups"), groupList);
     if (inputs.driveArray.isEnabled())
         result.insert(QLatin1String("driveArray"), inputs.driveArray.summaryJson(size.exactGB));
     return result;

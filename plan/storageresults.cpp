@@ -76,8 +76,12 @@ TimeResult StorageResults::recordTime(double totalKbps, double capacityGB, int d
 
 SizeResult StorageResults::diskSize(double totalKbps, int hours)
 {
+    return sizeFromGB(BitrateCalculator::diskCapacity(totalKbps, hours));
+}
+
+SizeResult StorageResults::sizeFromGB(double size)
+{
     SizeResult result;
-    const double size = BitrateCalculator::diskCapacity(totalKbps, hours);
     result.exactGB = size;
 
     // Both roundings go up, so the figure shown never falls short of the need.

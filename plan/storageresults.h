@@ -20,6 +20,21 @@ struct TimeResult
     bool outOfRange = false;
     double exactHours = 0.0;
     double exactDays = 0.0;
+
+    // The disk after the headroom kept free, and what the groups that keep
+    // their own retention take of it first; the days above are for the other
+    // groups on what is left. With no such group nothing is reserved.
+    double usableGB = 0.0;
+    double reservedGB = 0.0;
+    int reservingGroups = 0;
+    int otherGroups = 0;
+
+    bool hasReserve() const { return reservingGroups > 0; }
+    // Every group keeps its own retention: there are no days to show, only
+    // whether the reserve fits.
+    bool allReserved() const { return reservingGroups > 0 && otherGroups == 0; }
+    bool reserveFits() const { return reservedGB <= usableGB; }
+    double leftGB() const { return usableGB - reservedGB; }
 };
 
 // What "Calculate Size" shows: a whole number of GB up to 1000 GB, else of
@@ -53,6 +68,8 @@ public:
 
     static TimeResult recordTime(double totalKbps, double capacityGB, int dailyHours);
     static SizeResult diskSize(double totalKbps, int hours);
+    // The figure shown for an exact need in GB.
+    static SizeResult sizeFromGB(double exactGB);
 
     // An exact value as the lines under the figures and the report write it:
     // cut (never rounded) to two decimals, so it never reads past the whole

@@ -1,5 +1,6 @@
 #include "report/planreport.h"
 
+#include "plan/plancsv.h"
 #include "plan/planmodel.h"
 
 #include "plan/plansummary.h"
@@ -253,6 +254,36 @@ QString driveArrayBlock(const DriveArray &array, double exactGB)
         + paragraph(lines);
 }
 
+// How the groups record, when they do not all record alike: the headroom,
+// the reserve of the groups that keep their own retention, and each group's
+// share at the shown page's hours.
+QString recordingBlock(const PlanModel &model, const QLocale &locale)
+{
+    const PlanInputs &inputs = model.inputs();
+    QStringList lines { PlanReport::tr("Headroom kept free: %1 %").arg(locale.toString(inputs.headroomPercent)) };
+    const TimeResult time = model.timeResult();
+    if (time.hasReserve()) {
+        lines << PlanReport::tr("Groups with their own retention reserve %1 GB of %2 GB usable")
+                     .arg(StorageResults::exactText(time.reservedGB, locale),
+                         StorageResults::exactText(time.usableGB, locale));
+        lines << (time.reserveFits()
+                ? PlanReport::tr("Left after the reserve: %1 GB").arg(StorageResults::exactText(time.leftGB(), locale))
+                : PlanReport::tr("The reserve exceeds the disk by %1 GB")
+                      .arg(StorageResults::exactText(-time.leftGB(), locale)));
+    }
+    for (const DeviceGroup &group : model.plan().groups()) {
+        const GroupFigures figures = PlanFigures::groupFigures(group, inputs);
+        lines << PlanReport::tr("%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB")
+                     .arg(PlanDocument::baseName(group.record()), PlanCsv::recordingText(group.recording()))
+                     .arg(figures.hoursPerDay)
+                     .arg(figures.retentionDays)
+                     .arg(StorageResults::exactText(figures.dailyGB, locale),
+                         StorageResults::exactText(figures.needGB, locale));
+    }
+    return QLatin1String("<p><b>") + escaped(PlanReport::tr("Recording")) + QLatin1String("</b></p>")
+        + paragraph(lines);
+}
+
 // The same face wherever the report is laid out; the window's own font
 // would differ from the command line's.
 QFont reportFont()
@@ -295,6 +326,8 @@ QString summaryHtml(const PlanDocument &document, const QString &planPath)
     text += sizeBlock(inputs, size, locale);
     if (inputs.driveArray.isEnabled())
         text += driveArrayBlock(inputs.driveArray, size.exactGB);
+    if (model.hasRecordingSettings() || inputs.headroomPercent != 0.0)
+        text += recordingBlock(model, locale);
 
     text += heading("h3", PlanReport::tr("Assumptions"));
     const QStringList assumptions { PlanReport::tr(

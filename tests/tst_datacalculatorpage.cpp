@@ -83,6 +83,9 @@ private slots:
     void onlyTheVisiblePageIsRecomputed();
     void switchIcons();
     void resultPagesAreReachable();
+    void headroomField_data();
+    void headroomField();
+    void headroomFromAPlanStays();
 
 private:
     bool m_picturesAvailable = false;
@@ -415,6 +418,58 @@ void tst_DataCalculatorPage::resultPagesAreReachable()
     QVERIFY(qobject_cast<SizeDisplayPage *>(sizePage));
     QCOMPARE(timePage->objectName(), QStringLiteral("m_displayPageTime"));
     QCOMPARE(sizePage->objectName(), QStringLiteral("m_displayPageSize"));
+}
+
+
+// The headroom beside the drive array: the time side uses what is left of the
+// disk, the size side asks for that much more; the plan keeps the figure.
+void tst_DataCalculatorPage::headroomField_data()
+{
+    QTest::addColumn<bool>("sizeSide");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QStringList>("expected");
+
+    // 512 kbps on 4 TB: 704.306 days; with 20 % kept free 0.8 x 704.306 = 563.4.
+    QTest::newRow("time side, 0 %") << false << 0 << times("704", "100", "23");
+    QTest::newRow("time side, 20 %") << false << 20 << times("563", "80", "18");
+    // A week of 512 kbps: 39.755 GB; with 50 % kept free 79.51 GB.
+    QTest::newRow("size side, 50 %") << true << 50 << size("80", "GB");
+}
+
+void tst_DataCalculatorPage::headroomField()
+{
+    QFETCH(bool, sizeSide);
+    QFETCH(int, percent);
+    QFETCH(QStringList, expected);
+
+    Fixture f;
+    f.page.OnDeviceChanged(512.0);
+    if (sizeSide)
+        f.page.OnSwitchBarChanged(false);
+    auto *headroom = f.child<QSpinBox>("m_spinHeadroom");
+    QVERIFY(headroom);
+    QCOMPARE(headroom->maximum(), 50);
+    headroom->setValue(1);
+    f.clearSpies();
+    headroom->setValue(percent);
+
+    QSignalSpy &spy = sizeSide ? f.sizeSpy : f.timeSpy;
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(texts(spy.last()), expected);
+    QCOMPARE(f.page.inputs().headroomPercent, double(percent));
+}
+
+void tst_DataCalculatorPage::headroomFromAPlanStays()
+{
+    Fixture f;
+    PlanInputs inputs;
+    inputs.headroomPercent = 12.5;
+    f.page.setInputs(inputs);
+    // The field shows whole percent; the plan's own figure is kept.
+    QCOMPARE(f.child<QSpinBox>("m_spinHeadroom")->value(), 13);
+    QCOMPARE(f.page.inputs().headroomPercent, 12.5);
+    f.diskSize()->setText("8");
+    QCOMPARE(f.page.inputs().headroomPercent, 12.5);
 }
 
 QTEST_MAIN(tst_DataCalculatorPage)

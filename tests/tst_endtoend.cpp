@@ -7,7 +7,13 @@
 
 #include "tests/mainwindowfixture.h"
 
+#include "history/planhistory.h"
+#include "plan/planmodel.h"
+
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
+#include <QUndoStack>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +29,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void addSwitchDeleteClear();
+    void recordingSection();
 
 private:
     int cardCount(OrvaneMainPage &window);
@@ -37,6 +44,57 @@ void tst_EndToEnd::initTestCase()
 void tst_EndToEnd::cleanupTestCase()
 {
     MovraGUIToolkit::SetTargetPathOverride(QString());
+}
+
+// The folded "Recording" section: closed at start, the group added records
+// as it says, and an edit loads and saves the group's recording.
+void tst_EndToEnd::recordingSection()
+{
+    OrvaneMainPage window;
+    window.initConnections();
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *fields = child<QWidget>(&window, "m_widgetRecordingFields");
+    QVERIFY(fields);
+    QVERIFY(!fields->isVisible());
+    QTest::mouseClick(child<QToolButton>(&window, "m_btnRecording"), Qt::LeftButton);
+    QVERIFY(fields->isVisible());
+    // Open, the section stays inside the editor at 1024 x 768.
+    QWidget *addButton = child<QWidget>(&window, "m_btnAddDevice");
+    QVERIFY(addButton->mapTo(&window, QPoint(0, addButton->height())).y() <= window.height());
+
+    child<QComboBox>(&window, "m_comboRecordingMode")->setCurrentIndex(1);
+    child<QSpinBox>(&window, "m_spinActivity")->setValue(50);
+    // 4 x 512 kbps on motion 50 % count 1024 kbps: 704.306 / 2 = 352.2 days.
+    addGroup(window, QStringLiteral("4"));
+    PlanModel *model = window.planModel();
+    QCOMPARE(model->count(), 1);
+    const long long id = model->ids().first();
+    QCOMPARE(model->recording(id).mode, GroupRecording::Mode::Motion);
+    QCOMPARE(model->recording(id).activityPercent, 50);
+    QVERIFY(child<QLabel>(&window, "m_labelByDay")->text().contains(QLatin1String(">352</span>")));
+    // The card says how the group records.
+    auto *cardLine = child<QLabel>(&window, "m_labelRecording");
+    QVERIFY(cardLine && cardLine->isVisible());
+    QCOMPARE(cardLine->text(), QStringLiteral("Motion 50 %"));
+
+    // The form back at the defaults, then an edit loads the group's own.
+    child<QComboBox>(&window, "m_comboRecordingMode")->setCurrentIndex(0);
+    QVERIFY(QMetaObject::invokeMethod(&window, "editGroup", Q_ARG(long long, id)));
+    QCOMPARE(child<QComboBox>(&window, "m_comboRecordingMode")->currentIndex(), 1);
+    QCOMPARE(child<QSpinBox>(&window, "m_spinActivity")->value(), 50);
+    child<QSpinBox>(&window, "m_spinGroupHours")->setValue(12);
+    QTest::mouseClick(child<QPushButton>(&window, "m_btnAddDevice"), Qt::LeftButton);
+    QCOMPARE(model->recording(id).hoursPerDay, 12);
+    QCOMPARE(model->recording(id).activityPercent, 50);
+    // 1024 kbps for 12 of 24 hours: 704.3 days.
+    QVERIFY(child<QLabel>(&window, "m_labelByDay")->text().contains(QLatin1String(">704</span>")));
+    QCOMPARE(child<QLabel>(&window, "m_labelRecording")->text(), QString::fromUtf8("Motion 50 % \u00b7 12 h"));
+    window.planHistory()->stack()->undo();
+    QCOMPARE(model->recording(id).hoursPerDay, 0);
+    QCOMPARE(child<QLabel>(&window, "m_labelRecording")->text(), QStringLiteral("Motion 50 %"));
 }
 
 int tst_EndToEnd::cardCount(OrvaneMainPage &window)

@@ -140,6 +140,9 @@ private slots:
     void summaryOutOfRange_data();
     void summaryOutOfRange();
     void driveArrayRoundTripAndSummary();
+    void recordingRoundTrip();
+    void recordingSummary();
+    void recordingCsv();
 };
 
 void tst_PlanFile::roundTrip()
@@ -182,6 +185,17 @@ void tst_PlanFile::readsTheDocumentedExample()
     QCOMPARE(read.document.inputs.shownPage, PlanInputs::Page::Time);
     // Written before there were drive arrays: the array is off.
     QVERIFY(!read.document.inputs.driveArray.isEnabled());
+    // Written before groups recorded in their own ways: the defaults.
+    QCOMPARE(read.document.recording(0), GroupRecording());
+    QCOMPARE(read.document.inputs.headroomPercent, 0.0);
+    // Kept again, it is a version 2 file with the same groups and figures.
+    const QByteArray written = PlanFile::write(read.document);
+    QCOMPARE(QJsonDocument::fromJson(written).object().value("version").toInt(), 2);
+    const PlanReadResult again = PlanFile::read(written);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    compareGroups(again.document.groups.first(), entrance);
+    QCOMPARE(again.document.recording(0), GroupRecording());
+    QCOMPARE(PlanSummary::toJson(again.document), PlanSummary::toJson(read.document));
 }
 
 void tst_PlanFile::ignoresUnknownKeysAndKeepsDefaults()
@@ -204,8 +218,8 @@ void tst_PlanFile::refused_data()
     QTest::newRow("a JSON array") << QByteArray("[1, 2]") << "not an Orvane plan";
     QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})")
                                     << "not an Orvane plan";
-    QTest::newRow("newer version") << QByteArray(R"({"format": "orvane-plan", "version": 2, "groups": []})")
-                                   << "newer Orvane (file version 2";
+    QTest::newRow("newer version") << QByteArray(R"({"format": "orvane-plan", "version": 3, "groups": []})")
+                                   << "newer Orvane (file version 3";
     QTest::newRow("version as text") << QByteArray(R"({"format": "orvane-plan", "version": "1"})")
                                      << "no valid version";
     QTest::newRow("no frame standard")
@@ -260,6 +274,30 @@ void tst_PlanFile::refused_data()
                             << "driveArray: \"raid\"";
     QTest::newRow("shown page") << head + R"("shownPage": "both"})"
                                 << "shownPage";
+    QTest::newRow("headroom 51 %") << head + R"("headroomPercent": 51})"
+                                   << "headroomPercent must be a number from 0 to 50";
+    QTest::newRow("headroom below 0") << head + R"("headroomPercent": -0.5})"
+                                      << "headroomPercent must be";
+    QTest::newRow("headroom as text") << head + R"("headroomPercent": "10"})"
+                                      << "headroomPercent must be";
+    QTest::newRow("recording on schedule") << planWithGroupField("recording", "\"schedule\"")
+                                           << "Group 2: recording must be continuous or motion";
+    QTest::newRow("activity 0 %") << planWithGroupField("activityPercent", "0")
+                                  << "Group 2: activityPercent must be a whole number from 1 to 100";
+    QTest::newRow("activity 101 %") << planWithGroupField("activityPercent", "101")
+                                    << "Group 2: activityPercent";
+    QTest::newRow("activity 30.5 %") << planWithGroupField("activityPercent", "30.5")
+                                     << "Group 2: activityPercent";
+    QTest::newRow("0 hours a day") << planWithGroupField("hoursPerDay", "0")
+                                   << "Group 2: hoursPerDay must be a whole number from 1 to 24";
+    QTest::newRow("25 hours a day for a group") << planWithGroupField("hoursPerDay", "25")
+                                                << "Group 2: hoursPerDay";
+    QTest::newRow("retention 3651 days") << planWithGroupField("retentionDays", "3651")
+                                         << "Group 2: retentionDays must be a whole number from 1 to 3650";
+    QTest::newRow("retention 0 days") << planWithGroupField("retentionDays", "0") << "Group 2: retentionDays";
+    QTest::newRow("audio 1025 kbps") << planWithGroupField("audioKbps", "1025")
+                                     << "Group 2: audioKbps must be a number from 0 to 1024";
+    QTest::newRow("audio -1 kbps") << planWithGroupField("audioKbps", "-1") << "Group 2: audioKbps";
 }
 
 void tst_PlanFile::refused()
@@ -637,6 +675,122 @@ void tst_PlanFile::summaryFigures()
     QVERIFY(!summary.contains("driveArray"));
 }
 
+namespace {
+
+GroupRecording recording(GroupRecording::Mode mode, int activity, int hours, int retention, double audio)
+{
+    GroupRecording result;
+    result.mode = mode;
+    result.activityPercent = activity;
+    result.hoursPerDay = hours;
+    result.retentionDays = retention;
+    result.audioKbps = audio;
+    return result;
+}
+
+} // namespace
+
+void tst_PlanFile::recordingRoundTrip()
+{
+    PlanDocument document = sampleDocument();
+    document.recordings = { recording(GroupRecording::Mode::Motion, 30, 12, 7, 64.5), GroupRecording(),
+        recording(GroupRecording::Mode::Continuous, 100, 0, 3650, 0.0),
+        recording(GroupRecording::Mode::Motion, 1, 24, 0, 1024.0) };
+    document.inputs.headroomPercent = 12.5;
+
+    const QByteArray bytes = PlanFile::write(document);
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(root.value("version").toInt(), 2);
+    QCOMPARE(root.value("headroomPercent").toDouble(), 12.5);
+    const QJsonObject first = root.value("groups").toArray().at(0).toObject();
+    QCOMPARE(first.value("recording").toString(), QStringLiteral("motion"));
+    QCOMPARE(first.value("activityPercent").toInt(), 30);
+    QCOMPARE(first.value("hoursPerDay").toInt(), 12);
+    QCOMPARE(first.value("retentionDays").toInt(), 7);
+    QCOMPARE(first.value("audioKbps").toDouble(), 64.5);
+    // The page's hours and retention and no audio are written as absent keys.
+    const QJsonObject second = root.value("groups").toArray().at(1).toObject();
+    QCOMPARE(second.value("recording").toString(), QStringLiteral("continuous"));
+    QCOMPARE(second.value("activityPercent").toInt(), 100);
+    QVERIFY(!second.contains("hoursPerDay"));
+    QVERIFY(!second.contains("retentionDays"));
+    QVERIFY(!second.contains("audioKbps"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("mixed.orvane");
+    QString error;
+    QVERIFY2(PlanFile::save(path, document, &error), qPrintable(error));
+    const PlanReadResult read = PlanFile::load(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.inputs, document.inputs);
+    QCOMPARE(read.document.recordings, document.recordings);
+    QCOMPARE(PlanFile::write(read.document), bytes);
+
+    // A continuous group records all of its hours whatever share it names.
+    const PlanReadResult continuous = PlanFile::read(planWithGroupField("activityPercent", "30"));
+    QVERIFY2(continuous.ok, qPrintable(continuous.error));
+    QCOMPARE(continuous.document.recording(1), GroupRecording());
+}
+
+void tst_PlanFile::recordingSummary()
+{
+    // A 4 TB disk at 24 h, a week at 24 h on the size page, 10 % headroom.
+    // "Doors" keeps 31 days: 4 x (2000 + 64) = 8256 kbps x 24 h x 31 d x
+    // 4.621865596790371e-4 GB = 2838.964 GB reserved of 4000 x 0.9 = 3600 GB.
+    // "Aisles" on motion 25 % for 12 h: 8 x 1000 x 0.25 = 2000 kbps, 12 h a
+    // day = 11.0925 GB a day; 7 days = 77.6474 GB.
+    PlanDocument document;
+    document.groups = { group(1, "Doors", "IPC", 4, 2000, "25"), group(2, "Aisles", "IPC", 8, 1000, "25") };
+    document.recordings = { recording(GroupRecording::Mode::Continuous, 100, 0, 31, 64.0),
+        recording(GroupRecording::Mode::Motion, 25, 12, 0, 0.0) };
+    document.inputs.diskSize = 4;
+    document.inputs.diskUnit = CapacityUnit::TB;
+    document.inputs.retention = 1;
+    document.inputs.retentionUnit = RetentionUnit::Week;
+    document.inputs.headroomPercent = 10.0;
+
+    const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(document)).object();
+    QCOMPARE(summary.value("headroomPercent").toDouble(), 10.0);
+    // The sum of the rates, as before.
+    QCOMPARE(summary.value("totalKbps").toDouble(), 16000.0);
+
+    const QJsonArray groups = summary.value("groups").toArray();
+    QCOMPARE(groups.size(), 2);
+    const QJsonObject doors = groups.at(0).toObject();
+    QCOMPARE(doors.value("name").toString(), QStringLiteral("Doors"));
+    QCOMPARE(doors.value("channels").toInt(), 4);
+    QCOMPARE(doors.value("kbpsPerChannel").toDouble(), 2064.0);
+    QCOMPARE(doors.value("recording").toString(), QStringLiteral("continuous"));
+    QCOMPARE(doors.value("activityPercent").toInt(), 100);
+    QCOMPARE(doors.value("hoursPerDay").toInt(), 24);
+    QCOMPARE(doors.value("retentionDays").toInt(), 31);
+    QVERIFY(qAbs(doors.value("dailyGB").toDouble() - 91.5795) < 1e-3);
+    QVERIFY(qAbs(doors.value("needGB").toDouble() - 2838.964) < 1e-3);
+    const QJsonObject aisles = groups.at(1).toObject();
+    QCOMPARE(aisles.value("recording").toString(), QStringLiteral("motion"));
+    QCOMPARE(aisles.value("activityPercent").toInt(), 25);
+    QCOMPARE(aisles.value("hoursPerDay").toInt(), 12);
+    QCOMPARE(aisles.value("retentionDays").toInt(), 7);
+    QVERIFY(qAbs(aisles.value("dailyGB").toDouble() - 11.0925) < 1e-3);
+    QVERIFY(qAbs(aisles.value("needGB").toDouble() - 77.6474) < 1e-3);
+
+    // Left: 3600 - 2838.964 = 761.036 GB for 2000 x 12 / 24 = 1000 kbps at
+    // 24 h, 11.0925 GB a day: 68.608 days.
+    const QJsonObject time = summary.value("time").toObject();
+    QVERIFY(qAbs(time.value("reservedGB").toDouble() - 2838.964) < 1e-3);
+    QCOMPARE(time.value("usableGB").toDouble(), 3600.0);
+    QCOMPARE(time.value("fits").toBool(), true);
+    QCOMPARE(time.value("days").toInt(), 68);
+    QVERIFY(qAbs(time.value("exactDays").toDouble() - 68.608) < 1e-3);
+
+    // Every group on its own retention: no days to give.
+    document.recordings[1].retentionDays = 7;
+    const QJsonObject allOwn
+        = QJsonDocument::fromJson(PlanSummary::toJson(document)).object().value("time").toObject();
+    QVERIFY(!allOwn.contains("exactDays"));
+    QCOMPARE(allOwn.value("fits").toBool(), true);
+}
+
 void tst_PlanFile::summaryOutOfRange_data()
 {
     QTest::addColumn<double>("kbps");
@@ -678,6 +832,35 @@ void tst_PlanFile::summaryOutOfRange()
     QCOMPARE(sizePage.value("valueUnit").toString(), sizeBeyond ? QStringLiteral("TB") : size.unit);
     QCOMPARE(timePage.value("exactDays").toDouble(), time.exactDays);
     QCOMPARE(sizePage.value("exactGB").toDouble(), size.exactGB);
+}
+
+void tst_PlanFile::recordingCsv()
+{
+    // The plan of recordingSummary: "Doors" reserves 2838.964 GB of 3600 GB.
+    PlanDocument document;
+    document.groups = { group(1, "Doors", "IPC", 4, 2000, "25"), group(2, "Aisles", "IPC", 8, 1000, "25") };
+    const QVector<QStringList> plain = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    // Groups on the defaults: the table ends with the result, as it did.
+    QCOMPARE(plain.last().first(), QStringLiteral("Months"));
+
+    document.recordings = { recording(GroupRecording::Mode::Continuous, 100, 0, 31, 64.0),
+        recording(GroupRecording::Mode::Motion, 25, 12, 0, 0.0) };
+    document.inputs.headroomPercent = 10.0;
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
+    QCOMPARE(rows.size(), plain.size() + 7);
+    const int first = plain.size();
+    QCOMPARE(rows.at(first).mid(0, 3), (QStringList { "Headroom", "10", "%" }));
+    QCOMPARE(rows.at(first + 1).mid(0, 3), (QStringList { "Usable", "3600.000", "GB" }));
+    QCOMPARE(rows.at(first + 2).mid(0, 3), (QStringList { "Reserved", "2838.964", "GB" }));
+    QCOMPARE(rows.at(first + 3).mid(0, 3), (QStringList { "Left", "761.036", "GB" }));
+    QCOMPARE(rows.at(first + 4).mid(0, 7),
+        (QStringList { "No.", "Name", "Recording", "Hours a day", "Retention (days)", "GB a day", "Need (GB)" }));
+    QCOMPARE(rows.at(first + 5).mid(0, 7),
+        (QStringList { "1", "Doors", "Continuous", "24", "31", "91.579", "2838.964" }));
+    QCOMPARE(rows.at(first + 6).mid(0, 7),
+        (QStringList { "2", "Aisles", "Motion 25 %", "12", "7", "11.092", "77.647" }));
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
 }
 
 void tst_PlanFile::driveArrayRoundTripAndSummary()

@@ -47,6 +47,18 @@ void tst_PlanHistory::undoRedoRoundTrip_data()
         inputs.driveArray = DriveArray(RaidLevel::Raid5, 8.0, 6, 1);
         h.setInputs(inputs);
     }) << QStringLiteral("Drive Array");
+    QTest::newRow("recording") << Change([](PlanHistory &h) {
+        GroupRecording recording;
+        recording.mode = GroupRecording::Mode::Motion;
+        recording.activityPercent = 40;
+        recording.audioKbps = 32.0;
+        h.setRecording(3, recording);
+    }) << QStringLiteral("Recording of \"Hall\"");
+    QTest::newRow("headroom") << Change([](PlanHistory &h) {
+        PlanInputs inputs = h.model()->inputs();
+        inputs.headroomPercent = 15.0;
+        h.setInputs(inputs);
+    }) << QStringLiteral("Calculator Inputs");
     QTest::newRow("details") << Change([](PlanHistory &h) {
         PlanDetails details;
         details.site = QStringLiteral("North Quay");
@@ -62,9 +74,19 @@ void tst_PlanHistory::undoRedoRoundTrip()
     PlanDocument document;
     document.groups = { fixedGroup(1, "Gate", 2, 512, "25"), fixedGroup(2, "Dock Cams", 4, 2048, "12"),
         fixedGroup(3, "Hall", 1, 100, "25") };
+    // The middle group records in its own way: deleting or clearing it and
+    // undoing must bring that back too.
+    GroupRecording own;
+    own.mode = GroupRecording::Mode::Motion;
+    own.activityPercent = 30;
+    own.hoursPerDay = 12;
+    own.retentionDays = 31;
+    own.audioKbps = 64.0;
+    document.recordings = { GroupRecording(), own, GroupRecording() };
     model.loadDocument(document, QString());
     PlanHistory history(&model);
     const QByteArray before = PlanFile::write(model.document());
+    QVERIFY(before.contains("\"retentionDays\": 31"));
 
     change(history);
     const QByteArray after = PlanFile::write(model.document());

@@ -33,6 +33,7 @@ class tst_PlanReport : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void recordingBreakdown();
     void samePagesInWindowAndPdf_data();
     void samePagesInWindowAndPdf();
     void wordsNotKeys_data();
@@ -262,6 +263,31 @@ void tst_PlanReport::wordsNotKeys_data()
     QTest::newRow("Chinese, 30 days, size page shown")
         << "zh" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
         << QStringList { QString::fromUtf8("保存时间：30 天"), QString::fromUtf8("显示页面：计算容量") };
+}
+
+void tst_PlanReport::recordingBreakdown()
+{
+    setLanguage(QStringLiteral("en"));
+    PlanDocument document = plan(2);
+    // Groups on the defaults: no recording block.
+    QVERIFY(!plainText(document).contains(QStringLiteral("Headroom kept free")));
+
+    // Gate 1 keeps 31 days: 8 x 4096 = 32768 kbps x 24 h = 363.478 GB a
+    // day, 11267.827 GB in 31 days, 7267.827 GB more than the 4 TB disk.
+    // Gate 2 on motion 50 %: 16384 kbps, 181.739 GB a day, 1272.174 GB a week.
+    GroupRecording own;
+    own.retentionDays = 31;
+    GroupRecording motion;
+    motion.mode = GroupRecording::Mode::Motion;
+    motion.activityPercent = 50;
+    document.recordings = { own, motion };
+    const QString text = plainText(document);
+    for (const QString &line : { QStringLiteral("Headroom kept free: 0 %"),
+             QStringLiteral("Groups with their own retention reserve 11,267.82 GB of 4,000 GB usable"),
+             QStringLiteral("The reserve exceeds the disk by 7,267.82 GB"),
+             QStringLiteral("Gate 1: Continuous, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
+             QStringLiteral("Gate 2: Motion 50 %, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
 }
 
 void tst_PlanReport::wordsNotKeys()

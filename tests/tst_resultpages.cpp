@@ -250,6 +250,27 @@ void tst_ResultPages::timeResult_data()
         << "3,650.9 days (87,621.6 hours)";
     QTest::newRow("nothing computed: zeros and no line")
         << TimeResult() << day("0") << weeks("0") << weeks("0") << QString();
+
+    // Groups with their own retention reserve their need first.
+    TimeResult exceeds = timeOf("0", "0", "0", 0.0, 0.0);
+    exceeds.usableGB = 4000.0;
+    exceeds.reservedGB = 6877.3;
+    exceeds.reservingGroups = 1;
+    exceeds.otherGroups = 1;
+    QTest::newRow("the reserve exceeds the disk: by how much, rounded up")
+        << exceeds << day("0") << weeks("0") << weeks("0") << "Own retention needs 2,878 GB more";
+    TimeResult allOwn = exceeds;
+    allOwn.reservedGB = 1053.8;
+    allOwn.otherGroups = 0;
+    QTest::newRow("every group keeps its own retention: what is left")
+        << allOwn << day("0") << weeks("0") << weeks("0") << "Own retention fits: 2,946 GB left";
+    TimeResult others = timeOf("20", "2", "0", 20.24, 485.8);
+    others.usableGB = 4000.0;
+    others.reservedGB = 3438.7;
+    others.reservingGroups = 1;
+    others.otherGroups = 1;
+    QTest::newRow("a reserve that fits: the days of the others")
+        << others << day("20") << weeks("2") << weeks("0") << "20.24 days (485.8 hours)";
 }
 
 void tst_ResultPages::timeResult()

@@ -292,6 +292,14 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>%1 days (%2 hours)</source>
         <translation>%1 days (%2 hours)</translation>
     </message>
+    <message>
+        <source>Own retention fits: %1 GB left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own retention needs %1 GB more</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -468,6 +476,22 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Scene Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveArray</name>
@@ -620,6 +644,18 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>%1 TB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep free :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of the storage kept free as headroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -825,6 +861,50 @@ Save them first?</source>
         <source>Disk size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retention (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need (GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>
@@ -958,6 +1038,10 @@ Save them first?</source>
         <source>Plan Details</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recording of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>
@@ -1035,6 +1119,30 @@ Save them first?</source>
     </message>
     <message>
         <source>details: %1 must be a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording must be continuous or motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activityPercent must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoursPerDay must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retentionDays must be a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audioKbps must be a number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>headroomPercent must be a number from 0 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1224,6 +1332,30 @@ Save them first?</source>
 %2</source>
         <translation>The report could not be written to %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Headroom kept free: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups with their own retention reserve %1 GB of %2 GB usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left after the reserve: %1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reserve exceeds the disk by %1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1772,69 @@ Save them first?</source>
     </message>
     <message>
         <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page's</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days the group's recordings are kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -307,6 +307,14 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>%1 days (%2 hours)</source>
         <translation>%1 天（%2 小时）</translation>
     </message>
+    <message>
+        <source>Own retention fits: %1 GB left</source>
+        <translation>自定保存期的组可以容纳：剩余 %1 GB</translation>
+    </message>
+    <message>
+        <source>Own retention needs %1 GB more</source>
+        <translation>自定保存期的组还缺 %1 GB</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
@@ -483,6 +491,22 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation>移动侦测 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation>音频 %1 kbps</translation>
+    </message>
 </context>
 <context>
     <name>DriveArray</name>
@@ -636,6 +660,18 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     <message>
         <source>%1 TB usable</source>
         <translation>可用 %1 TB</translation>
+    </message>
+    <message>
+        <source>Keep free :</source>
+        <translation>预留空间：</translation>
+    </message>
+    <message>
+        <source>Share of the storage kept free as headroom</source>
+        <translation>存储中保留不用的比例</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -843,6 +879,50 @@ Save them first?</source>
         <source>Disk size</source>
         <translation>磁盘容量</translation>
     </message>
+    <message>
+        <source>Motion %1 %</source>
+        <translation>移动侦测 %1 %</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>预留空间</translation>
+    </message>
+    <message>
+        <source>Usable</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>已预留</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Hours a day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>Retention (days)</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>每天 GB</translation>
+    </message>
+    <message>
+        <source>Need (GB)</source>
+        <translation>所需 (GB)</translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>
@@ -976,6 +1056,10 @@ Save them first?</source>
         <source>Plan Details</source>
         <translation>方案信息</translation>
     </message>
+    <message>
+        <source>Recording of &quot;%1&quot;</source>
+        <translation>“%1”的录像方式</translation>
+    </message>
 </context>
 <context>
     <name>PlanJson</name>
@@ -1054,6 +1138,30 @@ Save them first?</source>
     <message>
         <source>details: %1 must be a text.</source>
         <translation>details：%1 必须是文本。</translation>
+    </message>
+    <message>
+        <source>recording must be continuous or motion</source>
+        <translation>recording 必须是 continuous 或 motion</translation>
+    </message>
+    <message>
+        <source>activityPercent must be a whole number from 1 to %1</source>
+        <translation>activityPercent 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>hoursPerDay must be a whole number from 1 to %1</source>
+        <translation>hoursPerDay 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>retentionDays must be a whole number from 1 to %1</source>
+        <translation>retentionDays 必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>audioKbps must be a number from 0 to %1</source>
+        <translation>audioKbps 必须是 0 到 %1 之间的数</translation>
+    </message>
+    <message>
+        <source>headroomPercent must be a number from 0 to %1.</source>
+        <translation>headroomPercent 必须是 0 到 %1 之间的数。</translation>
     </message>
     <message>
         <source>%1 must be at most %2 characters long</source>
@@ -1237,6 +1345,30 @@ Save them first?</source>
 %2</source>
         <translation>无法将报告写入 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>Headroom kept free: %1 %</source>
+        <translation>预留空间：%1 %</translation>
+    </message>
+    <message>
+        <source>Groups with their own retention reserve %1 GB of %2 GB usable</source>
+        <translation>自定保存期的组在 %2 GB 可用空间中预留 %1 GB</translation>
+    </message>
+    <message>
+        <source>Left after the reserve: %1 GB</source>
+        <translation>预留后剩余：%1 GB</translation>
+    </message>
+    <message>
+        <source>The reserve exceeds the disk by %1 GB</source>
+        <translation>预留空间超出磁盘 %1 GB</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB</source>
+        <translation>%1：%2，每天 %3 小时，保存 %4 天：每天 %5 GB，共 %6 GB</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1786,69 @@ Save them first?</source>
     <message>
         <source>Version: </source>
         <translation>版本：</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation>录像：</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation>小时：</translation>
+    </message>
+    <message>
+        <source>Page's</source>
+        <translation>同页面</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation>保存：</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation> kbps</translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation>比例：</translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation>移动侦测录像的组实际录像的时间比例</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Days the group's recordings are kept</source>
+        <translation>该组录像的保存天数</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@ const Plan &DeviceAddPage::plan() const
 void DeviceAddPage::addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bool isAddOnce)
 {
     m_quietTotal = !isAddOnce;
-    m_history->addGroup(deviceTypeItem);
+    m_history->addGroup(deviceTypeItem, m_newGroupRecording);
     m_quietTotal = false;
 }
 
@@ -271,6 +271,7 @@ void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
     const StructDeviceItem group = m_model->group(id);
     card->setItemData(group.iChannelCounts, group.strResolution, group.strFrameRate, group.dBitrate,
         static_cast<int>(id), group.iChannelGroupNumber, group.strEncodeType, group.strScenceName);
+    card->setRecording(m_model->recording(id));
     updateCardToolTip(id);
 }
 

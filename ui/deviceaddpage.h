@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plan.h"
 
 #include <QHash>
@@ -68,6 +69,8 @@ signals:
 public slots:
     void addDeviceTypeItem(const StructDeviceItem &deviceTypeItem, bool isAddOnce);
     void addDeviceTypeItem(const StructDeviceItem &deviceTypeItem);
+    // How the groups added from now on record.
+    void setNewGroupRecording(const GroupRecording &recording) { m_newGroupRecording = recording; }
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
     void onClearDeviceItems();
@@ -81,6 +84,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    GroupRecording m_newGroupRecording;
     void onGroupAdded(long long id);
     void onGroupChanged(long long id);
     void onGroupRemoved(long long id, const StructDeviceItem &record);

@@ -154,6 +154,7 @@ void DeviceEditor::initConnections()
         &DeviceEditor::OnFixedRateFrameRateChanged);
     connectEncodingList();
     connect(ui->m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::OnScenceChanged);
+
     connect(ui->m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
     connect(ui->PalNtscSwitch, &virad::Switch::signalON, this, &DeviceEditor::OnFrametareStandardPAL);
     connect(ui->PalNtscSwitch, &virad::Switch::signalOFF, this, &DeviceEditor::OnFrametareStandardNTSC);

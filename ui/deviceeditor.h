@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 #include "plan/plantypes.h"
 
 #include <QMap>
@@ -57,6 +58,10 @@ public:
     // Editing a group: its values go into the form, "+ Add" reads "Save
     // Changes" and saving emits signalReplaceDevice with the group's number.
     void beginEdit(long long id, const StructDeviceItem &group);
+    // How the next group added, or the group edited, records: the folded
+    // "Recording" section.
+    GroupRecording recording() const;
+    void setRecording(const GroupRecording &recording);
     void cancelEdit();
     bool isEditing() const { return m_editId != 0; }
     long long editedId() const { return m_editId; }

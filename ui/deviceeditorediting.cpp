@@ -103,6 +103,16 @@ void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group)
     ui->m_lineEditChannelName->setFocus();
 }
 
+GroupRecording DeviceEditor::recording() const
+{
+    return ui->m_recordingSection->recording();
+}
+
+void DeviceEditor::setRecording(const GroupRecording &recording)
+{
+    ui->m_recordingSection->setRecording(recording);
+}
+
 void DeviceEditor::cancelEdit()
 {
     m_editId = 0;

@@ -30,6 +30,7 @@ public:
     QLabel *m_labelDeviceTypeIconDVR;
     QLabel *m_labelDeviceTypeIconIPC;
     QLabel *m_labelChannelGroupName;
+    QLabel *m_labelRecording;
     QSpacerItem *horizontalSpacer;
     QToolButton *m_btnDelete;
     QHBoxLayout *m_hlayoutxx;
@@ -96,6 +97,13 @@ public:
         // Names come from users and plan files: shown as typed, never as markup.
         m_labelChannelGroupName->setTextFormat(Qt::PlainText);
         m_hlayoutTitle->addWidget(m_labelChannelGroupName);
+        // How the group records, only when it differs from the defaults.
+        m_labelRecording = new QLabel(form);
+        m_labelRecording->setObjectName(QStringLiteral("m_labelRecording"));
+        m_labelRecording->setTextFormat(Qt::PlainText);
+        m_labelRecording->setStyleSheet(QStringLiteral("color: #6b7785;"));
+        m_labelRecording->hide();
+        m_hlayoutTitle->addWidget(m_labelRecording);
 
         horizontalLayout->addLayout(m_hlayoutTitle);
 
@@ -267,6 +275,21 @@ void DeviceItemWidget::setTitle(const QString &deviceType, const QString &channe
     ui->m_labelChannelGroupName->setText(channelName);
     // The whole name, also where a narrow card cuts it.
     ui->m_labelChannelGroupName->setToolTip(virad::plainToolTip(channelName));
+}
+
+void DeviceItemWidget::setRecording(const GroupRecording &recording)
+{
+    QStringList parts;
+    if (recording.mode == GroupRecording::Mode::Motion)
+        parts << QCoreApplication::translate("DeviceItemWidget", "Motion %1 %").arg(recording.activityPercent);
+    if (recording.hasOwnHours())
+        parts << QCoreApplication::translate("DeviceItemWidget", "%1 h").arg(recording.hoursPerDay);
+    if (recording.hasOwnRetention())
+        parts << QCoreApplication::translate("DeviceItemWidget", "%1 d").arg(recording.retentionDays);
+    if (recording.audioKbps > 0.0)
+        parts << QCoreApplication::translate("DeviceItemWidget", "audio %1 kbps").arg(QString::number(recording.audioKbps, 'g', 10));
+    ui->m_labelRecording->setText(parts.join(QStringLiteral(" \u00b7 ")));
+    ui->m_labelRecording->setVisible(!parts.isEmpty());
 }
 
 void DeviceItemWidget::setItemData(int count, QString resolution, QString frameRate, double bitrate,

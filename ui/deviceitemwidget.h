@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/grouprecording.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +34,9 @@ public:
     // The title line after the group was edited: icon and channel name.
     void setTitle(const QString &deviceType, const QString &channelName);
     void adjustLayout(int width);
+    // One short line beside the name ("Motion 30 % · 12 h · 7 d · audio
+    // 64 kbps") when the group records other than by default; none else.
+    void setRecording(const GroupRecording &recording);
 
 signals:
     void signalDeleteClicked(long long itemId, int channelGroupNumber);

@@ -163,7 +163,11 @@ void OrvaneMainPage::initConnections()
     auto *timePage = qobject_cast<DataDisplayPage *>(calculator->getDataDisplayPageTime());
     Q_ASSERT(sizePage && timePage);
 
-    // Device editor and device list.
+    // Device editor and device list. The group added records as the
+    // editor's "Recording" section says: handed over first.
+    connect(
+        editor, &DeviceEditor::signalAddDevice, deviceList,
+        [editor, deviceList] { deviceList->setNewGroupRecording(editor->recording()); }, Qt::DirectConnection);
     connect(editor, &DeviceEditor::signalAddDevice, deviceList,
         qOverload<const StructDeviceItem &>(&DeviceAddPage::addDeviceTypeItem), Qt::DirectConnection);
     connect(editor, &DeviceEditor::signalAppStart, m_pCapacityCalculation,

@@ -181,11 +181,12 @@ void OrvaneMainPage::editGroup(long long id)
     if (m_pDeviceEditor->isFolded())
         m_pDeviceEditor->setFolded(false);
     m_pDeviceEditor->beginEdit(id, m_planModel->group(id));
+    m_pDeviceEditor->setRecording(m_planModel->recording(id));
 }
 
 void OrvaneMainPage::replaceGroup(long long id, const StructDeviceItem &group)
 {
-    m_planHistory->replaceGroup(id, group);
+    m_planHistory->replaceGroup(id, group, m_pDeviceEditor->recording());
 }
 
 void OrvaneMainPage::showReport()

@@ -6,6 +6,7 @@
 #include "toolkit/clineedit.h"
 #include "toolkit/cpushbutton.h"
 #include "toolkit/cradiobutton.h"
+#include "ui/recordingsection.h"
 #include "ui/scenceselector.h"
 #include "virad/switch.h"
 
@@ -93,6 +94,7 @@ public:
     QLabel *m_labelScenceRecommandRate;
     MovraGUIToolkit::CLineEdit *m_lineEditScenceRecommandRate;
     QSpacerItem *verticalSpacer;
+    RecordingSection *m_recordingSection;
     MovraGUIToolkit::CPushButton *m_btnAddDevice;
     QFrame *verticalFrame;
     QVBoxLayout *verticalLayout;
@@ -257,6 +259,10 @@ public:
         gridLayout_4->addLayout(gridLayout_5, 5, 0, 1, 2);
 
         verticalLayout_4->addLayout(gridLayout_4);
+
+        // Folded, it is one row taken out of the free space under the form.
+        m_recordingSection = new RecordingSection(border);
+        verticalLayout_4->addWidget(m_recordingSection);
 
         verticalSpacer = new QSpacerItem(540, 175, QSizePolicy::Minimum, QSizePolicy::Expanding);
         verticalLayout_4->addItem(verticalSpacer);

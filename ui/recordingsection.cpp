@@ -1,0 +1,180 @@
+#include "ui/recordingsection.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FieldHeight = 28;
+
+QLabel *newLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QSpinBox *newSpin(QWidget *parent, const char *name, int minimum, int maximum)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setMinimumSize(QSize(0, FieldHeight));
+    spin->setRange(minimum, maximum);
+    return spin;
+}
+
+} // namespace
+
+RecordingSection::RecordingSection(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("m_recordingSection"));
+    m_vlayoutRecording = new QVBoxLayout(this);
+    m_vlayoutRecording->setObjectName(QStringLiteral("m_vlayoutRecording"));
+    m_vlayoutRecording->setContentsMargins(0, 0, 0, 0);
+    m_vlayoutRecording->setSpacing(4);
+
+    m_btnRecording = new QToolButton(this);
+    m_btnRecording->setObjectName(QStringLiteral("m_btnRecording"));
+    m_btnRecording->setCheckable(true);
+    m_btnRecording->setAutoRaise(true);
+    m_btnRecording->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_btnRecording->setArrowType(Qt::RightArrow);
+    m_vlayoutRecording->addWidget(m_btnRecording);
+
+    m_widgetRecordingFields = new QWidget(this);
+    m_widgetRecordingFields->setObjectName(QStringLiteral("m_widgetRecordingFields"));
+    m_gridRecording = new QGridLayout(m_widgetRecordingFields);
+    m_gridRecording->setObjectName(QStringLiteral("m_gridRecording"));
+    m_gridRecording->setContentsMargins(0, 0, 0, 0);
+    m_gridRecording->setHorizontalSpacing(6);
+    m_gridRecording->setVerticalSpacing(4);
+
+    // Four columns, label and field twice, to fit the editor's narrow width.
+    m_labelRecordingMode = newLabel(m_widgetRecordingFields, "m_labelRecordingMode");
+    m_gridRecording->addWidget(m_labelRecordingMode, 0, 0);
+    m_comboRecordingMode = new QComboBox(m_widgetRecordingFields);
+    m_comboRecordingMode->setObjectName(QStringLiteral("m_comboRecordingMode"));
+    m_comboRecordingMode->setMinimumSize(QSize(0, FieldHeight));
+    m_comboRecordingMode->addItem(QString());
+    m_comboRecordingMode->addItem(QString());
+    m_gridRecording->addWidget(m_comboRecordingMode, 0, 1, 1, 3);
+
+    m_labelActivity = newLabel(m_widgetRecordingFields, "m_labelActivity");
+    m_gridRecording->addWidget(m_labelActivity, 1, 0);
+    m_spinActivity = newSpin(m_widgetRecordingFields, "m_spinActivity", 1, GroupRecording::ActivityLimit);
+    m_gridRecording->addWidget(m_spinActivity, 1, 1);
+    m_labelGroupHours = newLabel(m_widgetRecordingFields, "m_labelGroupHours");
+    m_gridRecording->addWidget(m_labelGroupHours, 1, 2);
+    m_spinGroupHours = newSpin(m_widgetRecordingFields, "m_spinGroupHours", 0, GroupRecording::HoursLimit);
+    m_gridRecording->addWidget(m_spinGroupHours, 1, 3);
+
+    m_labelGroupRetention = newLabel(m_widgetRecordingFields, "m_labelGroupRetention");
+    m_gridRecording->addWidget(m_labelGroupRetention, 2, 0);
+    m_spinGroupRetention
+        = newSpin(m_widgetRecordingFields, "m_spinGroupRetention", 0, GroupRecording::RetentionLimit);
+    m_gridRecording->addWidget(m_spinGroupRetention, 2, 1);
+    m_labelAudio = newLabel(m_widgetRecordingFields, "m_labelAudio");
+    m_gridRecording->addWidget(m_labelAudio, 2, 2);
+    m_spinAudio = new QDoubleSpinBox(m_widgetRecordingFields);
+    m_spinAudio->setObjectName(QStringLiteral("m_spinAudio"));
+    m_spinAudio->setMinimumSize(QSize(0, FieldHeight));
+    m_spinAudio->setDecimals(0);
+    m_spinAudio->setRange(0.0, GroupRecording::AudioLimitKbps);
+    m_gridRecording->addWidget(m_spinAudio, 2, 3);
+    m_gridRecording->setColumnStretch(1, 1);
+    m_gridRecording->setColumnStretch(3, 1);
+    m_vlayoutRecording->addWidget(m_widgetRecordingFields);
+
+    retranslateUi();
+
+    connect(m_btnRecording, &QToolButton::toggled, this, &RecordingSection::setOpen);
+    connect(m_comboRecordingMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &RecordingSection::fieldChanged);
+    connect(m_spinActivity, qOverload<int>(&QSpinBox::valueChanged), this, &RecordingSection::fieldChanged);
+    connect(m_spinGroupHours, qOverload<int>(&QSpinBox::valueChanged), this, &RecordingSection::fieldChanged);
+    connect(
+        m_spinGroupRetention, qOverload<int>(&QSpinBox::valueChanged), this, &RecordingSection::fieldChanged);
+    connect(m_spinAudio, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &RecordingSection::fieldChanged);
+
+    setRecording(GroupRecording());
+    setOpen(false);
+}
+
+GroupRecording RecordingSection::recording() const
+{
+    GroupRecording recording;
+    const bool motion = m_comboRecordingMode->currentIndex() == 1;
+    recording.mode = motion ? GroupRecording::Mode::Motion : GroupRecording::Mode::Continuous;
+    recording.activityPercent = motion ? m_spinActivity->value() : GroupRecording::ActivityLimit;
+    recording.hoursPerDay = m_spinGroupHours->value();
+    recording.retentionDays = m_spinGroupRetention->value();
+    recording.audioKbps = m_spinAudio->value();
+    return recording;
+}
+
+void RecordingSection::setRecording(const GroupRecording &recording)
+{
+    m_filling = true;
+    const bool motion = recording.mode == GroupRecording::Mode::Motion;
+    m_comboRecordingMode->setCurrentIndex(motion ? 1 : 0);
+    m_spinActivity->setValue(motion ? recording.activityPercent : GroupRecording::ActivityLimit);
+    m_spinActivity->setEnabled(motion);
+    m_spinGroupHours->setValue(recording.hoursPerDay);
+    m_spinGroupRetention->setValue(recording.retentionDays);
+    m_spinAudio->setValue(recording.audioKbps);
+    m_filling = false;
+}
+
+bool RecordingSection::isOpen() const
+{
+    return m_btnRecording->isChecked();
+}
+
+void RecordingSection::setOpen(bool open)
+{
+    m_btnRecording->setChecked(open);
+    m_btnRecording->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    m_widgetRecordingFields->setVisible(open);
+}
+
+void RecordingSection::fieldChanged()
+{
+    if (m_filling)
+        return;
+    m_spinActivity->setEnabled(m_comboRecordingMode->currentIndex() == 1);
+    emit recordingChanged();
+}
+
+void RecordingSection::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RecordingSection::retranslateUi()
+{
+    m_btnRecording->setText(tr("Recording"));
+    m_labelRecordingMode->setText(tr("Records :"));
+    m_comboRecordingMode->setItemText(0, tr("Continuously"));
+    m_comboRecordingMode->setItemText(1, tr("On motion"));
+    m_labelActivity->setText(tr("Share :"));
+    m_labelActivity->setToolTip(tr("The share of its hours a group on motion records"));
+    m_spinActivity->setSuffix(tr(" %"));
+    m_labelGroupHours->setText(tr("Hours :"));
+    m_spinGroupHours->setSpecialValueText(tr("Page's"));
+    m_spinGroupHours->setSuffix(tr(" h"));
+    m_labelGroupRetention->setText(tr("Kept :"));
+    m_spinGroupRetention->setSpecialValueText(tr("Page's"));
+    m_spinGroupRetention->setSuffix(tr(" d"));
+    m_labelGroupRetention->setToolTip(tr("Days the group's recordings are kept"));
+    m_labelAudio->setText(tr("Audio :"));
+    m_spinAudio->setSuffix(tr(" kbps"));
+}

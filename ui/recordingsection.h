@@ -1,0 +1,58 @@
+#pragma once
+
+#include "plan/grouprecording.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QSpinBox;
+class QToolButton;
+class QVBoxLayout;
+
+// The editor's "Recording" section: how the group records (continuously or
+// on motion for a share of its hours), its own hours a day and retention or
+// the page's, and the audio each channel adds. Folded by default, so the
+// form looks as it always has until the user opens it; its fields start at
+// the defaults, which record as every group did before.
+class RecordingSection : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RecordingSection(QWidget *parent = nullptr);
+
+    GroupRecording recording() const;
+    // Shows a group's recording; emits nothing.
+    void setRecording(const GroupRecording &recording);
+    bool isOpen() const;
+    void setOpen(bool open);
+
+signals:
+    // The user changed a field.
+    void recordingChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+    void fieldChanged();
+
+    QVBoxLayout *m_vlayoutRecording = nullptr;
+    QToolButton *m_btnRecording = nullptr;
+    QWidget *m_widgetRecordingFields = nullptr;
+    QGridLayout *m_gridRecording = nullptr;
+    QLabel *m_labelRecordingMode = nullptr;
+    QComboBox *m_comboRecordingMode = nullptr;
+    QLabel *m_labelActivity = nullptr;
+    QSpinBox *m_spinActivity = nullptr;
+    QLabel *m_labelGroupHours = nullptr;
+    QSpinBox *m_spinGroupHours = nullptr;
+    QLabel *m_labelGroupRetention = nullptr;
+    QSpinBox *m_spinGroupRetention = nullptr;
+    QLabel *m_labelAudio = nullptr;
+    QDoubleSpinBox *m_spinAudio = nullptr;
+    bool m_filling = false;
+};
