@@ -212,8 +212,10 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
         *problem = tr("a fixed-rate group needs a frame rate above 0");
         return false;
     }
+    // The text as the file has it: its own spelling may be longer than ours.
+    const QString frameRateAsWritten = text(object, "frameRate");
     if (!textsFit(
-            { { "name", &name }, { "resolution", &item.strResolution }, { "frameRate", &item.strFrameRate },
+            { { "name", &name }, { "resolution", &item.strResolution }, { "frameRate", &frameRateAsWritten },
                 { "encoding", &item.strEncodeType }, { "scene", &item.strScenceName } },
             problem))
         return false;

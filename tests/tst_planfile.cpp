@@ -901,7 +901,7 @@ void tst_PlanFile::frameRateTextsReadAsTheCatalogueSpellsThem_data()
     QTest::newRow("a leading zero") << "\"077\"" << "77";
     QTest::newRow("a fraction with a leading zero") << "\"1/02\"" << "1/2";
     QTest::newRow("a decimal as text") << "\"12.50\"" << "12.5";
-    QTest::newRow("a decimal") << "0.1" << "0.1";
+    QTest::newRow("a tenth as a number") << "0.1" << "1/10";
 }
 
 // Found by fuzzing: "077" read as "077" was written as 77 and read back as
