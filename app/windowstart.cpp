@@ -22,8 +22,11 @@ int runWindow(int argc, char *argv[])
     // Nothing here draws with OpenGL. Without this the X11 platform loads the
     // GL driver (and with a software one, a whole compiler) to choose the
     // window's visual: most of the start time and half the memory. Whoever
-    // sets the variable keeps their choice.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+    // sets the variable keeps their choice. It is read when the first window
+    // is made, and taken back then so programs started from here (the
+    // manual's viewer) do not inherit it.
+    const bool glLeftOut = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    if (glLeftOut)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     // No translator is installed yet, so the id is the untranslated name.
     auto app = std::make_unique<apt::ToolsApplication>(QObject::tr("Orvane"), argc, argv);
@@ -73,6 +76,8 @@ int runWindow(int argc, char *argv[])
     StartMarks::markFirstPaint(window.get());
     window->show();
     StartMarks::mark("shown");
+    if (glLeftOut)
+        qunsetenv("QT_XCB_GL_INTEGRATION");
     if (!planPath.isEmpty())
         pending.prepend(planPath);
     for (const QString &path : qAsConst(pending))
