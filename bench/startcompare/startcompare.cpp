@@ -147,8 +147,15 @@ QByteArray hundredGroupPlan()
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    // "--write-plan PATH" only writes the 100-group plan, for profiling a
+    // start with it.
+    if (argc == 3 && qstrcmp(argv[1], "--write-plan") == 0) {
+        QFile out(QFile::decodeName(argv[2]));
+        const QByteArray bytes = hundredGroupPlan();
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() ? 0 : 1;
+    }
     if (!qEnvironmentVariableIsSet("DISPLAY")) {
         std::fprintf(stderr, "Run under an X server, e.g. xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
         return 2;
