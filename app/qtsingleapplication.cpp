@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -64,6 +65,8 @@ constexpr int kPauseMs = 100;
 // A handed-over message: one line of at most this many bytes, within this time.
 constexpr qint64 kMessageLimit = 64 * 1024;
 constexpr int kMessageWaitMs = 10000;
+// Names the form of a message line, so a later form is never misread.
+const char kMessageTag[] = "orvane-message-2 ";
 
 } // namespace
 
@@ -153,10 +156,14 @@ void QtSingleApplication::serveConnection(QLocalSocket *socket)
                 socket->abort();
             return;
         }
-        const QString message = QString::fromUtf8(socket->readLine(kMessageLimit)).trimmed();
-        socket->write("ok\n");
+        QString message;
+        const bool understood = decodeMessage(socket->readLine(kMessageLimit), &message);
+        // A sender told "refused" starts as if no instance ran.
+        socket->write(understood ? "ok\n" : "refused\n");
         socket->flush();
         socket->disconnectFromServer();
+        if (!understood)
+            return;
         // Queued: a receiver may open dialogs, which must not run inside the
         // socket's own signal.
         QMetaObject::invokeMethod(
@@ -172,9 +179,7 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeoutMs)
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    QByteArray line = message.toUtf8();
-    line.replace('\n', ' ');
-    socket.write(line + '\n');
+    socket.write(encodeMessage(message));
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     while (!socket.canReadLine()) {
@@ -182,6 +187,23 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeoutMs)
             return false;
     }
     return socket.readLine().trimmed() == "ok";
+}
+
+QByteArray QtSingleApplication::encodeMessage(const QString &message)
+{
+    return QByteArray(kMessageTag) + QFile::encodeName(message).toBase64() + '\n';
+}
+
+bool QtSingleApplication::decodeMessage(const QByteArray &line, QString *message)
+{
+    if (!line.startsWith(kMessageTag) || !line.endsWith('\n'))
+        return false;
+    const QByteArray encoded = line.mid(int(sizeof(kMessageTag)) - 1).chopped(1);
+    const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    *message = QFile::decodeName(*decoded);
+    return true;
 }
 
 bool QtSingleApplication::otherInstanceAnswers(int attempts) const

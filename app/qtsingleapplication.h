@@ -28,7 +28,17 @@ public:
     // True when another live instance with this id runs for this user.
     bool isRunning();
     // Hands a message to the running instance; true once it confirmed it.
+    // Messages are file paths: each travels as the name's own bytes
+    // (QFile::encodeName) and arrives through QFile::decodeName, so a path
+    // with a line break, a leading or trailing space or bytes of another
+    // encoding names the same file at both ends.
     bool sendMessage(const QString &message, int timeoutMs = 5000);
+
+    // One message as it goes over the socket, and back: a versioned line
+    // holding the bytes in base64. decodeMessage is false for a line in any
+    // other form.
+    static QByteArray encodeMessage(const QString &message);
+    static bool decodeMessage(const QByteArray &line, QString *message);
 
 signals:
     // A later instance sent a message (the first instance only).

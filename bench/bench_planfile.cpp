@@ -1,3 +1,4 @@
+#include "bench/benchplans.h"
 #include "bench/widgetbenchmarkmain.h"
 #include "plan/planfile.h"
 #include "toolkit/core/targetpath.h"
@@ -9,6 +10,8 @@
 #include <QUndoStack>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,23 +26,7 @@ constexpr int PlanSize = 1000;
 // 1000 groups of both kinds and rate types, written as a plan file.
 QByteArray thousandGroupPlan()
 {
-    PlanDocument document;
-    for (int number = 1; number <= PlanSize; ++number) {
-        StructDeviceItem item;
-        item.iChannelGroupNumber = number;
-        item.strChannelName = PlanDocument::channelName(QStringLiteral("Camera %1").arg(number), number);
-        item.strDeviceType = number % 4 ? QStringLiteral("IPC") : QStringLiteral("DVR");
-        item.iChannelCounts = number % 16 + 1;
-        item.strResolution = QStringLiteral("1080P");
-        item.strEncodeType = QStringLiteral("H.264");
-        if (number % 5 == 0)
-            item.strScenceName = QStringLiteral("Office");
-        else
-            item.strFrameRate = QStringLiteral("25");
-        item.dBitrate = 512.0 + number;
-        document.groups.append(item);
-    }
-    return PlanFile::write(document);
+    return PlanFile::write(benchmarkPlan(PlanSize));
 }
 
 struct PlanOnDisk
@@ -205,6 +192,41 @@ BENCHMARK(BM_ActionAtThousandGroups)
     ->Arg(3)
     ->ArgName("edit_deleteUndo_palNtsc_inputs")
     ->Unit(benchmark::kMillisecond);
+
+// A plan at the reader's limit, 10 000 groups, opened by the real program
+// with the plan as argument until its window has shown: wall time and peak
+// memory. Target: 2 s and 300 MB.
+static void BM_StartWithTenThousandGroupPlan(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const PlanDocument document = benchmarkPlan(10000);
+    const QString path = folder.filePath(QStringLiteral("tenthousand.orvane"));
+    QString error;
+    PlanFile::save(path, document, &error);
+    const QString runtime = folder.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    long peakKB = 0;
+    for (auto _ : state) {
+        QProcess orvane;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVANE_STARTPROBE));
+        environment.insert(QStringLiteral("ORVANE_PROBE"), QStringLiteral("quit"));
+        orvane.setProcessEnvironment(environment);
+        orvane.start(QStringLiteral("/usr/bin/time"),
+            { QStringLiteral("-f"), QStringLiteral("peak %M"), QStringLiteral(ORVANE_STAGE_DIR "/orvane"), path });
+        if (!orvane.waitForFinished(120000) || orvane.exitCode() != 0)
+            state.SkipWithError("orvane did not start");
+        const QString err = QString::fromUtf8(orvane.readAllStandardError());
+        const int at = err.lastIndexOf(QLatin1String("peak "));
+        if (at >= 0)
+            peakKB = qMax(peakKB, err.mid(at + 5).trimmed().toLong());
+    }
+    state.counters["peak_MB"] = static_cast<double>(peakKB) / 1024.0;
+}
+BENCHMARK(BM_StartWithTenThousandGroupPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // `orvane --summary` of a 1000-group plan as a script sees it: a whole
 // process, start to exit. Target: 150 ms wall.

@@ -301,10 +301,9 @@ void DataDisplayPage::displayTimeResult(const TimeResult &result)
         m_labelExactTime->clear();
         return;
     }
+    // Cut like the whole days above it, so 1.96 days under a "1" never reads 2.
     const QLocale locale = MovraGUIToolkit::GuiLocale();
-    const double days = result.exactDays;
-    const double hours = result.exactHours;
     m_labelExactTime->setText(tr("%1 days (%2 hours)")
-                                  .arg(locale.toString(days, 'f', days < 1.0 ? 2 : 1),
-                                      locale.toString(hours, 'f', hours < 10.0 ? 1 : 0)));
+                                  .arg(StorageResults::exactText(result.exactDays, locale),
+                                      StorageResults::exactText(result.exactHours, locale)));
 }

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace Ui {
 
 class SizeDisplayPage
@@ -89,21 +87,6 @@ QString sizeMarkup(const QString &size, const QString &unit)
     return sizeTemplate.arg(size).arg(unit);
 }
 
-int decimalsFor(double value)
-{
-    if (value >= 100.0)
-        return 0;
-    return value >= 1.0 ? 1 : 2;
-}
-
-// value rounded up at the given decimals. The small allowance keeps a value
-// such as 1.025, held as 1.02500000001, from going up a step.
-QString roundedUp(const QLocale &locale, double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return locale.toString(std::ceil(value * scale - 1e-6) / scale, 'f', decimals);
-}
-
 } // namespace
 
 SizeDisplayPage::SizeDisplayPage(QWidget *parent)
@@ -146,14 +129,13 @@ void SizeDisplayPage::displaySizeResult(const SizeResult &result)
         m_labelExactSize->clear();
         return;
     }
-    // Rounded up like the figure: the line never shows less than the need.
+    // One rule with the time page's line; the figure above is rounded up, so
+    // a value cut to two decimals never reads past it.
     const QLocale locale = MovraGUIToolkit::GuiLocale();
-    const QString gbText = roundedUp(locale, gb, decimalsFor(gb));
-    if (gb < StorageResults::GigabyteDisplayLimit) {
+    const QString gbText = StorageResults::exactText(gb, locale);
+    if (gb < StorageResults::GigabyteDisplayLimit)
         m_labelExactSize->setText(tr("%1 GB").arg(gbText));
-    } else {
-        const double tb = gb / 1000.0;
+    else
         m_labelExactSize->setText(
-            tr("%1 GB (%2 TB)").arg(gbText, roundedUp(locale, tb, tb >= 100.0 ? 0 : 2)));
-    }
+            tr("%1 GB (%2 TB)").arg(gbText, StorageResults::exactText(gb / 1000.0, locale)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // File operations for files that come from elsewhere or that a change swaps
@@ -8,14 +9,17 @@
 // leave a half-written file in place of a whole one.
 class BoundedFile
 {
+    Q_DECLARE_TR_FUNCTIONS(BoundedFile)
 public:
     enum class Result { Ok, Missing, NotRegular, TooLarge, Failed };
 
     // Reads a regular file of at most `limit` bytes, or with no `data` only
-    // checks that it is one. Anything else (a FIFO, a device, a folder) is
-    // refused without reading: opening does not wait for a writer and the
-    // read is bounded. Missing is also a file the user may not read.
-    static Result read(const QString &path, qint64 limit, QByteArray *data);
+    // checks that it is one. Anything else (a FIFO, a device, a socket, a
+    // folder) is refused before it is opened, and checked again once open, so
+    // nothing waits for a writer and the read is bounded. Missing is also a
+    // file the user may not read. `reason`, when given, receives what was
+    // wrong as a short phrase ("it is a folder", "Permission denied").
+    static Result read(const QString &path, qint64 limit, QByteArray *data, QString *reason = nullptr);
     // Writes `data` as the whole file and makes sure it reached the disk.
     static bool writeWhole(const QString &path, const QByteArray &data);
     // A plain rename inside one folder: never a copy, never over an existing

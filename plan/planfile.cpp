@@ -1,5 +1,6 @@
 #include "plan/planfile.h"
 
+#include "catalogue/boundedfile.h"
 #include "plan/planjson.h"
 
 #include <QFile>
@@ -12,6 +13,14 @@
 namespace {
 
 const char FormatName[] = "orvane-plan";
+
+// The name a message calls a file by: a folder given as "/a/b/" has no
+// file name, so the path stands in.
+QString shownName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
 
 } // namespace
 
@@ -62,6 +71,11 @@ PlanReadResult PlanFile::read(const QByteArray &bytes)
         return result;
     }
     const QJsonArray list = groups.toArray();
+    if (list.size() > GroupLimit) {
+        result.error
+            = tr("groups: a plan holds at most %1 groups; this one has %2.").arg(GroupLimit).arg(list.size());
+        return result;
+    }
     document.groups.reserve(list.size());
     for (int index = 0; index < list.size(); ++index) {
         StructDeviceItem group;
@@ -108,17 +122,25 @@ QByteArray PlanFile::write(const PlanDocument &document)
 PlanReadResult PlanFile::load(const QString &path)
 {
     PlanReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error
-            = tr("The file %1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return result;
+    QByteArray bytes;
+    QString reason;
+    switch (BoundedFile::read(path, SizeLimit, &bytes, &reason)) {
+    case BoundedFile::Result::Ok:
+        return read(bytes);
+    case BoundedFile::Result::NotRegular:
+        result.error = tr("The file %1 is not a plan: %2.").arg(shownName(path), reason);
+        break;
+    case BoundedFile::Result::TooLarge:
+        result.error = tr("The file %1 is too large to be a plan: a plan file holds at most %2 MB.")
+                           .arg(shownName(path))
+                           .arg(SizeLimit / (1024 * 1024));
+        break;
+    case BoundedFile::Result::Missing:
+    case BoundedFile::Result::Failed:
+        result.error = tr("The file %1 cannot be read: %2").arg(shownName(path), reason);
+        break;
     }
-    if (file.size() > SizeLimit) {
-        result.error = tr("The file %1 is too large to be a plan.").arg(QFileInfo(path).fileName());
-        return result;
-    }
-    return read(file.readAll());
+    return result;
 }
 
 bool PlanFile::save(const QString &path, const PlanDocument &document, QString *error)
@@ -130,6 +152,12 @@ bool PlanFile::save(const QString &path, const PlanDocument &document, QString *
     if (!check.ok) {
         if (error)
             *error = tr("The plan cannot be kept as it is. %1").arg(check.error);
+        return false;
+    }
+    if (bytes.size() > SizeLimit) {
+        if (error)
+            *error = tr("The plan is too large to be kept: a plan file holds at most %1 MB.")
+                         .arg(SizeLimit / (1024 * 1024));
         return false;
     }
     QSaveFile file(path);

@@ -3,13 +3,29 @@
 #include "plan/plandocument.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace {
 
 QString text(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
+}
+
+// Names the first text of a group that is too long.
+bool textsFit(const std::initializer_list<std::pair<const char *, const QString *>> &texts, QString *problem)
+{
+    for (const auto &entry : texts) {
+        if (entry.second->size() > PlanJson::TextLimit) {
+            *problem = PlanJson::tr("%1 must be at most %2 characters long")
+                           .arg(QLatin1String(entry.first))
+                           .arg(PlanJson::TextLimit);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -130,6 +146,11 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
         *problem = tr("a fixed-rate group needs a frame rate above 0");
         return false;
     }
+    if (!textsFit(
+            { { "name", &name }, { "resolution", &item.strResolution }, { "frameRate", &item.strFrameRate },
+                { "encoding", &item.strEncodeType }, { "scene", &item.strScenceName } },
+            problem))
+        return false;
     const QJsonValue rate = object.value(QLatin1String("bitrateKbps"));
     item.dBitrate = rate.toDouble();
     if (!rate.isDouble() || !(item.dBitrate > 0.0 && item.dBitrate <= RateLimitKbps)) {
@@ -227,6 +248,11 @@ bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *
     // A plan without the key has the array off.
     if (!DriveArray::fromJson(root.value(QLatin1String("driveArray")), &read.driveArray, problem))
         return false;
+    // One that is off computes nothing and keeps what the user left in it.
+    if (read.driveArray.isEnabled() && !read.driveArray.isValid()) {
+        *problem = tr("driveArray: %1").arg(read.driveArray.problemText());
+        return false;
+    }
     *inputs = read;
     return true;
 }

@@ -18,6 +18,9 @@ public:
     // The device editor's own limits.
     static constexpr int ChannelLimit = 1024;
     static constexpr double RateLimitKbps = 10000000.0;
+    // Names and the resolution, frame-rate, encoding and scene texts: the
+    // longest the catalogue or a user needs, with room to spare.
+    static constexpr int TextLimit = 64;
 
     // A JSON number that is a whole number from low to high.
     static bool wholeNumber(const QJsonValue &value, int low, int high, int *out);
@@ -28,7 +31,8 @@ public:
         const QJsonValue &value, int groupNumber, StructDeviceItem *group, QString *problem);
 
     static void writeInputs(const PlanInputs &inputs, QJsonObject *root);
-    // Missing page objects keep the defaults; present ones must be whole.
+    // Missing page objects keep the defaults; present ones must be whole. A
+    // drive array that is on must be one that stores.
     static bool readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem);
 
     // The "details" object: four optional texts; absent keys are empty.

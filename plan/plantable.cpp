@@ -16,7 +16,7 @@ QVector<QStringList> PlanTable::rows(const PlanDocument &document)
         const bool variable = !group.strScenceName.isEmpty();
         rows.append({ QString::number(group.iChannelGroupNumber), PlanDocument::baseName(group),
             group.strDeviceType, QString::number(group.iChannelCounts),
-            variable ? tr("variable") : tr("fixed"), group.strResolution, group.strFrameRate,
+            variable ? tr("Variable Rate") : tr("Fixed Rate"), group.strResolution, group.strFrameRate,
             group.strEncodeType, group.strScenceName, QString::number(group.dBitrate, 'g', 10),
             PlanSummary::mbpsText(static_cast<double>(group.iChannelCounts) * group.dBitrate) });
     }

@@ -2,6 +2,7 @@
 
 #include "plan/plantypes.h"
 
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 
@@ -52,6 +53,12 @@ public:
 
     static TimeResult recordTime(double totalKbps, double capacityGB, int dailyHours);
     static SizeResult diskSize(double totalKbps, int hours);
+
+    // An exact value as the lines under the figures and the report write it:
+    // cut (never rounded) to two decimals, so it never reads past the whole
+    // figure above it; trailing zeros dropped; digits grouped as the locale
+    // groups them. 1.9649 days reads "1.96", 1025 GB "1,025", 0.5 "0.5".
+    static QString exactText(double value, const QLocale &locale);
 };
 
 // Results travel in signals and test tables.

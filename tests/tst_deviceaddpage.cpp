@@ -1,3 +1,4 @@
+#include "plan/planmodel.h"
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceitemwidget.h"
@@ -41,6 +42,7 @@ private slots:
     void frameStandardReadsTablesAtEachSwitch();
     void replaceAllReportsOnce();
     void destructionReportsNothing();
+    void largePlanMakesCardsInView();
 
 private:
     QTemporaryDir m_catalogue;
@@ -361,6 +363,38 @@ void tst_DeviceAddPage::destructionReportsNothing()
         connect(&page, &DeviceAddPage::SianalDeviceDelete, &observer, [&log] { log << "delete"; });
     }
     QCOMPARE(log, QStringList());
+}
+
+// A plan of thousands of groups holds a row for each and a card only for
+// the rows near view; scrolling brings the cards of the rows it reaches.
+void tst_DeviceAddPage::largePlanMakesCardsInView()
+{
+    DeviceAddPage page;
+    page.resize(700, 500);
+    page.show();
+    PlanDocument document;
+    for (int number = 1; number <= 3000; ++number)
+        document.groups.append(group(QStringLiteral("IPC"), 1 + number % 7, 100.0 + number, number, "25"));
+    page.model()->loadDocument(document, QString());
+    QApplication::processEvents();
+
+    auto *list = page.findChild<QListWidget *>(QStringLiteral("m_listWidgetDiskData"));
+    QCOMPARE(list->count(), 3000);
+    const int made = page.findChildren<DeviceItemWidget *>().size();
+    QVERIFY2(made > 0 && made < 200, qPrintable(QString::number(made)));
+    QVERIFY(list->itemWidget(list->item(0)));
+    QVERIFY(!list->itemWidget(list->item(2999)));
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    auto *last = qobject_cast<DeviceItemWidget *>(list->itemWidget(list->item(2999)));
+    QVERIFY(last);
+    QCOMPARE(figure(last, "m_labelChannelGroupName"), PlanDocument::channelName(QStringLiteral("Channel Name"), 3000));
+
+    // Deleting through a card made late still removes its group and row.
+    QVERIFY(QMetaObject::invokeMethod(&page, "OnDeleteDeviceItem", Q_ARG(long long, 3000LL), Q_ARG(int, 3000)));
+    QCOMPARE(list->count(), 2999);
+    QCOMPARE(page.plan().count(), 2999);
 }
 
 QTEST_MAIN(tst_DeviceAddPage)

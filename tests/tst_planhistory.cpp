@@ -1,6 +1,7 @@
 #include "history/planhistory.h"
 #include "plan/planfile.h"
 #include "plan/planmodel.h"
+#include "tests/plangroups.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -8,20 +9,6 @@
 #include <functional>
 
 namespace {
-
-StructDeviceItem group(int number, const QString &name, int channels, double kbps, const QString &frameRate)
-{
-    StructDeviceItem item;
-    item.iChannelGroupNumber = number;
-    item.strChannelName = PlanDocument::channelName(name, number);
-    item.strDeviceType = QStringLiteral("IPC");
-    item.iChannelCounts = channels;
-    item.dBitrate = kbps;
-    item.strFrameRate = frameRate;
-    item.strResolution = QStringLiteral("1080P");
-    item.strEncodeType = QStringLiteral("H.264");
-    return item;
-}
 
 using Change = std::function<void(PlanHistory &)>;
 
@@ -48,9 +35,9 @@ void tst_PlanHistory::undoRedoRoundTrip_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("undoText");
 
-    QTest::newRow("add") << Change([](PlanHistory &h) { h.addGroup(group(4, "Quay", 3, 900, "25")); })
+    QTest::newRow("add") << Change([](PlanHistory &h) { h.addGroup(fixedGroup(4, "Quay", 3, 900, "25")); })
                          << QStringLiteral("Add \"Quay\"");
-    QTest::newRow("edit") << Change([](PlanHistory &h) { h.replaceGroup(2, group(2, "Yard", 9, 1, "12")); })
+    QTest::newRow("edit") << Change([](PlanHistory &h) { h.replaceGroup(2, fixedGroup(2, "Yard", 9, 1, "12")); })
                           << QStringLiteral("Edit \"Dock Cams\"");
     QTest::newRow("delete the middle group") << Change([](PlanHistory &h) { h.removeGroup(2); })
                                              << QStringLiteral("Delete \"Dock Cams\"");
@@ -73,8 +60,8 @@ void tst_PlanHistory::undoRedoRoundTrip()
     QFETCH(QString, undoText);
     PlanModel model;
     PlanDocument document;
-    document.groups = { group(1, "Gate", 2, 512, "25"), group(2, "Dock Cams", 4, 2048, "12"),
-        group(3, "Hall", 1, 100, "25") };
+    document.groups = { fixedGroup(1, "Gate", 2, 512, "25"), fixedGroup(2, "Dock Cams", 4, 2048, "12"),
+        fixedGroup(3, "Hall", 1, 100, "25") };
     model.loadDocument(document, QString());
     PlanHistory history(&model);
     const QByteArray before = PlanFile::write(model.document());
@@ -115,12 +102,12 @@ void tst_PlanHistory::undoToSavedStateIsUnmodified()
 {
     PlanModel model;
     PlanHistory history(&model);
-    history.addGroup(group(1, "Gate", 2, 512, "25"));
+    history.addGroup(fixedGroup(1, "Gate", 2, 512, "25"));
     QVERIFY(model.isModified());
     history.markSaved();
     QVERIFY(!model.isModified());
 
-    history.addGroup(group(2, "Dock", 1, 64, "25"));
+    history.addGroup(fixedGroup(2, "Dock", 1, 64, "25"));
     QVERIFY(model.isModified());
     history.stack()->undo();
     QVERIFY(!model.isModified());
@@ -141,7 +128,7 @@ void tst_PlanHistory::clearOfManyGroupsUndoes()
     PlanModel model;
     PlanDocument document;
     for (int number = 1; number <= 1000; ++number)
-        document.groups.append(group(number, QStringLiteral("G%1").arg(number), 1 + number % 7, 100.5, "25"));
+        document.groups.append(fixedGroup(number, QStringLiteral("G%1").arg(number), 1 + number % 7, 100.5, "25"));
     model.loadDocument(document, QString());
     PlanHistory history(&model);
     const QByteArray before = PlanFile::write(model.document());
@@ -150,7 +137,7 @@ void tst_PlanHistory::clearOfManyGroupsUndoes()
     history.stack()->undo();
     QCOMPARE(PlanFile::write(model.document()), before);
     // Ids go on growing after the undone clear.
-    QCOMPARE(history.addGroup(group(1001, "Next", 1, 1, "25")), 1001LL);
+    QCOMPARE(history.addGroup(fixedGroup(1001, "Next", 1, 1, "25")), 1001LL);
 }
 
 QTEST_MAIN(tst_PlanHistory)

@@ -1,26 +1,13 @@
 #include "plan/planfile.h"
 #include "plan/planmodel.h"
 #include "plan/plansummary.h"
+#include "tests/plangroups.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-StructDeviceItem group(int number, const QString &name, int channels, double kbps)
-{
-    StructDeviceItem item;
-    item.iChannelGroupNumber = number;
-    item.strChannelName = PlanDocument::channelName(name, number);
-    item.strDeviceType = QStringLiteral("IPC");
-    item.iChannelCounts = channels;
-    item.dBitrate = kbps;
-    item.strFrameRate = QStringLiteral("25");
-    item.strResolution = QStringLiteral("1080P");
-    item.strEncodeType = QStringLiteral("H.264");
-    return item;
-}
 
 // The model's signals in the order they came, one word each.
 class SignalLog : public QObject
@@ -74,11 +61,11 @@ void tst_PlanModel::signalsOfEachOperation()
     PlanModel model;
     SignalLog log(&model);
 
-    QCOMPARE(model.addGroup(group(1, "Gate", 2, 512)), 1);
+    QCOMPARE(model.addGroup(fixedGroup(1, "Gate", 2, 512)), 1);
     QCOMPARE(log.take(), QStringList({ "added 1", "total", "results", "modified" }));
-    QVERIFY(model.replaceGroup(1, group(1, "Gate", 4, 512)));
+    QVERIFY(model.replaceGroup(1, fixedGroup(1, "Gate", 4, 512)));
     QCOMPARE(log.take(), QStringList({ "changed 1", "total", "results" }));
-    QVERIFY(!model.replaceGroup(7, group(7, "Nowhere", 1, 1)));
+    QVERIFY(!model.replaceGroup(7, fixedGroup(7, "Nowhere", 1, 1)));
     QVERIFY(log.take().isEmpty());
 
     PlanInputs inputs = model.inputs();
@@ -90,13 +77,13 @@ void tst_PlanModel::signalsOfEachOperation()
 
     QVERIFY(model.removeGroup(1));
     QCOMPARE(log.take(), QStringList({ "removed 1", "total", "results" }));
-    model.addGroup(group(1, "Dock", 1, 100));
+    model.addGroup(fixedGroup(1, "Dock", 1, 100));
     model.clearGroups();
     QCOMPARE(log.take(), QStringList({ "added 2", "total", "results", "reset", "total", "results" }));
 
     // Loading is a new plan: unmodified, ids from 1 again.
     PlanDocument document;
-    document.groups = { group(1, "A", 1, 1), group(2, "B", 1, 2) };
+    document.groups = { fixedGroup(1, "A", 1, 1), fixedGroup(2, "B", 1, 2) };
     model.loadDocument(document, QStringLiteral("/plans/x.orvane"));
     QCOMPARE(log.take(), QStringList({ "reset", "inputs", "total", "results", "unmodified" }));
     QCOMPARE(model.ids(), QVector<long long>({ 1, 2 }));
@@ -118,9 +105,9 @@ void tst_PlanModel::restoredGroupReturnsToItsPosition()
     QFETCH(int, position);
     PlanModel model;
     for (int number = 1; number <= 4; ++number)
-        model.addGroup(group(number, QStringLiteral("G%1").arg(number), number, 100));
+        model.addGroup(fixedGroup(number, QStringLiteral("G%1").arg(number), number, 100));
     const QByteArray before = PlanFile::write(model.document());
-    const StructDeviceItem record = model.group(removed);
+    const StructDeviceItem record = model.fixedGroup(removed);
     QVERIFY(model.removeGroup(removed));
     QCOMPARE(model.plan().indexOf(removed), -1);
 
@@ -139,7 +126,7 @@ void tst_PlanModel::documentRoundTrip()
     PlanDocument document;
     document.frameStandard = FrameStandard::Ntsc;
     for (int number = 1; number <= 5; ++number)
-        document.groups.append(group(number, QString::fromUtf8("组 %1").arg(number), number, 333.33 * number));
+        document.groups.append(fixedGroup(number, QString::fromUtf8("组 %1").arg(number), number, 333.33 * number));
     document.inputs.retention = 9;
     document.inputs.shownPage = PlanInputs::Page::Size;
     document.details.customer = QStringLiteral("Harbour Board");
@@ -172,7 +159,7 @@ void tst_PlanModel::figuresAreTheSummarys()
     QFETCH(QString, days);
     QFETCH(QString, size);
     PlanModel model;
-    model.addGroup(group(1, "One", 1, kbps));
+    model.addGroup(fixedGroup(1, "One", 1, kbps));
     PlanInputs inputs = model.inputs();
     inputs.retention = retention;
     model.setInputs(inputs);

@@ -3,6 +3,7 @@
 // menu, editing a card, saving and undoing. The program runs offscreen with
 // the start probe preloaded, which drives the window and prints what it shows.
 #include "plan/planfile.h"
+#include "tests/plangroups.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,25 +14,11 @@
 
 namespace {
 
-StructDeviceItem group(int number, const QString &name, int channels, double kbps)
-{
-    StructDeviceItem item;
-    item.iChannelGroupNumber = number;
-    item.strChannelName = PlanDocument::channelName(name, number);
-    item.strDeviceType = QStringLiteral("IPC");
-    item.iChannelCounts = channels;
-    item.dBitrate = kbps;
-    item.strFrameRate = QStringLiteral("25");
-    item.strResolution = QStringLiteral("1080P");
-    item.strEncodeType = QStringLiteral("H.264");
-    return item;
-}
-
 PlanDocument plan(int groups)
 {
     PlanDocument document;
     for (int number = 1; number <= groups; ++number)
-        document.groups.append(group(number, QStringLiteral("Dock %1").arg(number), number, 1024.0 * number));
+        document.groups.append(fixedGroup(number, QStringLiteral("Dock %1").arg(number), number, 1024.0 * number));
     return document;
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/core/guienvironment.h"
 
 #include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_ResultPages : public QObject
@@ -21,7 +22,8 @@ private slots:
     void timeResult();
     void sizeResult_data();
     void sizeResult();
-    void exactLineFollowsLanguage();
+    void exactLineInEachLanguage_data();
+    void exactLineInEachLanguage();
 };
 
 namespace {
@@ -230,14 +232,22 @@ void tst_ResultPages::timeResult_data()
     beyond.outOfRange = true;
     QTest::newRow("beyond 3650 days shows as such, not as zero")
         << beyond << beyondMarkup("20pt", "60pt", "3650") << beyondMarkup("12pt", "36pt", "521")
-        << beyondMarkup("12pt", "36pt", "121") << "4,629.6 days (111,111 hours)";
+        << beyondMarkup("12pt", "36pt", "121") << "4,629.6 days (111,111.1 hours)";
     QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << day("10") << weeks("1")
-                                       << weeks("0") << "10.5 days (251 hours)";
+                                       << weeks("0") << "10.45 days (251 hours)";
+    QTest::newRow("1.96 days under a big 1 is not rounded up to 2") << timeOf("1", "0", "0", 1.9649,
+        47.1576) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.15 hours)";
+    QTest::newRow("1.96 days held just under its decimal keeps it") << timeOf("1", "0", "0", 0.98 * 2,
+        47.04) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.04 hours)";
+    QTest::newRow("half a day: no trailing zero")
+        << timeOf("0", "0", "0", 0.5, 12.0) << day("0") << weeks("0") << weeks("0") << "0.5 days (12 hours)";
+    QTest::newRow("just under a day stays under it") << timeOf("0", "0", "0", 0.99999, 23.99976) << day("0")
+                                                     << weeks("0") << weeks("0") << "0.99 days (23.99 hours)";
     QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417,
         3.4) << day("0") << weeks("0") << weeks("0") << "0.14 days (3.4 hours)";
     QTest::newRow("the largest figures shown, exactly")
         << timeOf("3650", "521", "121", 3650.9, 87621.6) << day("3650") << weeks("521") << weeks("121")
-        << "3,650.9 days (87,622 hours)";
+        << "3,650.9 days (87,621.6 hours)";
     QTest::newRow("nothing computed: zeros and no line")
         << TimeResult() << day("0") << weeks("0") << weeks("0") << QString();
 }
@@ -273,14 +283,28 @@ void tst_ResultPages::sizeResult_data()
     QVERIFY(beyond.outOfRange);
     QTest::newRow("above 50000 TB shows as such, not as 0 GB") << beyond << "&gt; 50000"
                                                                << "TB"
-                                                               << "202,437,714 GB (202,438 TB)";
+                                                               << "202,437,713.13 GB (202,437.71 TB)";
     SizeResult overTb;
     overTb.size = QStringLiteral("2");
     overTb.unit = QStringLiteral("TB");
     overTb.exactGB = 1025.0;
     QTest::newRow("1025 GB, just over a TB step") << overTb << "2"
                                                   << "TB"
-                                                  << "1,025 GB (1.03 TB)";
+                                                  << "1,025 GB (1.02 TB)";
+    SizeResult tens;
+    tens.size = QStringLiteral("62");
+    tens.unit = QStringLiteral("TB");
+    tens.exactGB = 61054.9987;
+    QTest::newRow("61,055 GB: tens of TB, two decimals") << tens << "62"
+                                                         << "TB"
+                                                         << "61,054.99 GB (61.05 TB)";
+    SizeResult hundreds;
+    hundreds.size = QStringLiteral("148");
+    hundreds.unit = QStringLiteral("TB");
+    hundreds.exactGB = 147172.5;
+    QTest::newRow("147,173 GB: hundreds of TB, the same two decimals") << hundreds << "148"
+                                                                       << "TB"
+                                                                       << "147,172.5 GB (147.17 TB)";
     SizeResult small;
     small.size = QStringLiteral("1");
     small.exactGB = 0.35;
@@ -292,7 +316,7 @@ void tst_ResultPages::sizeResult_data()
     plain.exactGB = 318.6;
     QTest::newRow("319 GB") << plain << "319"
                             << "GB"
-                            << "319 GB";
+                            << "318.6 GB";
     QTest::newRow("a zero total still shows 0, with no line") << SizeResult() << "0"
                                                               << "GB" << QString();
 }
@@ -312,19 +336,61 @@ void tst_ResultPages::sizeResult()
     QCOMPARE(exactLine(page, "m_labelExactSize"), exact);
 }
 
-void tst_ResultPages::exactLineFollowsLanguage()
+void tst_ResultPages::exactLineInEachLanguage_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("timePage");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<QString>("exact");
+
+    QTest::newRow("English, 1.96 days") << "en" << true << 1.9649 << 47.1576 << "1.96 days (47.15 hours)";
+    QTest::newRow("Chinese, 1.96 days")
+        << "zh" << true << 1.9649 << 47.1576 << QString::fromUtf8("1.96 天（47.15 小时）");
+    QTest::newRow("English, 147,173 GB") << "en" << false << 147172.5 << 0.0 << "147,172.5 GB (147.17 TB)";
+    QTest::newRow("Chinese, 147,173 GB")
+        << "zh" << false << 147172.5 << 0.0 << QString::fromUtf8("147,172.5 GB（147.17 TB）");
+    QTest::newRow("Chinese, 0.5 days")
+        << "zh" << true << 0.5 << 12.0 << QString::fromUtf8("0.5 天（12 小时）");
+    // The locale decides the separators, not a fixed pattern.
+    QTest::newRow("German separators, 1025 GB") << "de" << false << 1025.0 << 0.0 << "1.025 GB (1,02 TB)";
+    QTest::newRow("German separators, 4,629.6 days")
+        << "de" << true << 4629.6 << 111111.1 << "4.629,6 days (111.111,1 hours)";
+}
+
+void tst_ResultPages::exactLineInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, timePage);
+    QFETCH(double, value);
+    QFETCH(double, hours);
+    QFETCH(QString, exact);
+
+    QTranslator chinese;
+    if (language == QLatin1String("zh")) {
+        QVERIFY(
+            chinese.load(QStringLiteral("orvane_zh.qm"), QLatin1String(ORVANE_STAGE_DIR "/translations")));
+        QCoreApplication::installTranslator(&chinese);
+    }
     const QLocale before = MovraGUIToolkit::GuiLocale();
-    MovraGUIToolkit::InitGuiLocale(QLocale(QLocale::German, QLocale::Germany));
-    SizeDisplayPage page;
-    SizeResult result;
-    result.size = QStringLiteral("2");
-    result.unit = QStringLiteral("TB");
-    result.exactGB = 1025.0;
-    page.displaySizeResult(result);
-    const QString shown = exactLine(page, "m_labelExactSize");
+    MovraGUIToolkit::InitGuiLocale(language == QLatin1String("zh") ? QLocale(QLocale::Chinese, QLocale::China)
+            : language == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    QString shown;
+    if (timePage) {
+        DataDisplayPage page;
+        page.displayTimeResult(timeOf("1", "0", "0", value, hours));
+        shown = exactLine(page, "m_labelExactTime");
+    } else {
+        SizeDisplayPage page;
+        SizeResult result;
+        result.exactGB = value;
+        page.displaySizeResult(result);
+        shown = exactLine(page, "m_labelExactSize");
+    }
     MovraGUIToolkit::InitGuiLocale(before);
-    QCOMPARE(shown, QStringLiteral("1.025 GB (1,03 TB)"));
+    QCoreApplication::removeTranslator(&chinese);
+    QCOMPARE(shown, exact);
 }
 
 QTEST_MAIN(tst_ResultPages)

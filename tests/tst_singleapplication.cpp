@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QStandardPaths>
+#include <QTextCodec>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,13 +43,19 @@ int runInstance(int argc, char *argv[])
 }
 
 // --serve <id>: a primary instance that prints "primary", then the first
-// message it receives, and ends. --send <id> <text>: prints "sent" when the
-// running instance confirmed the text, "failed" otherwise.
+// message it receives as the hex of its file-name bytes, and ends.
+// --send <id> <hex>: sends the path whose file-name bytes are <hex>; prints
+// "sent" when the running instance confirmed it, "failed" otherwise. Both
+// take the file-name encoding from TST_FILENAME_CODEC when it is set, as a
+// program started in another locale would.
 int runMessenger(int argc, char *argv[])
 {
     const bool serve = qstrcmp(argv[1], "--serve") == 0;
     const QString id = QString::fromLocal8Bit(argv[2]);
-    const QString text = argc > 3 ? QString::fromUtf8(argv[3]) : QString();
+    const QByteArray codec = qgetenv("TST_FILENAME_CODEC");
+    if (!codec.isEmpty())
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(codec));
+    const QString text = argc > 3 ? QFile::decodeName(QByteArray::fromHex(argv[3])) : QString();
     SharedTools::QtSingleApplication app(id, argc, argv);
     if (!serve) {
         std::fputs(app.isRunning() && app.sendMessage(text) ? "sent\n" : "failed\n", stdout);
@@ -62,7 +69,7 @@ int runMessenger(int argc, char *argv[])
     std::fflush(stdout);
     QObject::connect(
         &app, &SharedTools::QtSingleApplication::messageReceived, &app, [](const QString &message) {
-            const QByteArray line = QByteArray("message:") + message.toUtf8() + "\n";
+            const QByteArray line = QByteArray("message:") + QFile::encodeName(message).toHex() + "\n";
             std::fputs(line.constData(), stdout);
             QCoreApplication::quit();
         });
@@ -92,8 +99,11 @@ private slots:
     void otherIdIsIndependent();
     void simultaneousStartsElectOne();
     void otherUserHasOwnInstance();
+    void messageReachesRunningInstance_data();
     void messageReachesRunningInstance();
     void messageWithoutInstanceFails();
+    void messageLines_data();
+    void messageLines();
 
 private:
     QString check(const QString &id);
@@ -256,23 +266,55 @@ void tst_SingleApplication::otherUserHasOwnInstance()
 #endif
 }
 
+void tst_SingleApplication::messageReachesRunningInstance_data()
+{
+    QTest::addColumn<QByteArray>("senderCodec");
+    QTest::addColumn<QByteArray>("serverCodec");
+    // The file-name bytes of the path sent; the server must name the same.
+    QTest::addColumn<QByteArray>("path");
+
+    QTest::newRow("Chinese and a space")
+        << QByteArray() << QByteArray() << QByteArray("/plans/\xe5\x85\xa5\xe5\x8f\xa3 plan.orvane");
+    QTest::newRow("a line break before another plan's name")
+        << QByteArray() << QByteArray() << QByteArray("/plans/a\n/plans/b.orvane");
+    QTest::newRow("a trailing space and tab")
+        << QByteArray() << QByteArray() << QByteArray("/plans/a.orvane \t");
+    QTest::newRow("a byte no UTF-8 text holds, Latin-1 at both ends")
+        << QByteArray("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray("/plans/caf\xe9\x80.orvane");
+    QTest::newRow("UTF-8 sender, Latin-1 receiver")
+        << QByteArray() << QByteArray("ISO-8859-1") << QByteArray("/plans/caf\xc3\xa9.orvane");
+}
+
 void tst_SingleApplication::messageReachesRunningInstance()
 {
+    QFETCH(QByteArray, senderCodec);
+    QFETCH(QByteArray, serverCodec);
+    QFETCH(QByteArray, path);
+
+    const auto environment = [](const QByteArray &codec) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!codec.isEmpty())
+            environment.insert(QStringLiteral("TST_FILENAME_CODEC"), QString::fromLatin1(codec));
+        return environment;
+    };
     QProcess server;
+    server.setProcessEnvironment(environment(serverCodec));
     server.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--serve"), m_id });
     QVERIFY(server.waitForStarted(10000));
     while (!server.canReadLine())
         QVERIFY(server.waitForReadyRead(20000));
     QCOMPARE(server.readLine().trimmed(), QByteArray("primary"));
 
-    const QString path = QString::fromUtf8("/plans/入口 plan.orvane");
     QProcess sender;
-    sender.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--send"), m_id, path });
+    sender.setProcessEnvironment(environment(senderCodec));
+    sender.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--send"), m_id, QString::fromLatin1(path.toHex()) });
     QVERIFY(sender.waitForFinished(20000));
     QCOMPARE(QString::fromLatin1(sender.readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
 
     QVERIFY(server.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(server.readAllStandardOutput()).trimmed(), QStringLiteral("message:") + path);
+    const QByteArray received = server.readAllStandardOutput().trimmed();
+    QCOMPARE(QByteArray::fromHex(received.mid(int(qstrlen("message:")))), path);
 }
 
 void tst_SingleApplication::messageWithoutInstanceFails()
@@ -282,6 +324,34 @@ void tst_SingleApplication::messageWithoutInstanceFails()
         QCoreApplication::applicationFilePath(), { QStringLiteral("--send"), m_id, QStringLiteral("x") });
     QVERIFY(sender.waitForFinished(20000));
     QCOMPARE(QString::fromLatin1(sender.readAllStandardOutput()).trimmed(), QStringLiteral("failed"));
+}
+
+void tst_SingleApplication::messageLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("understood");
+    QTest::addColumn<QString>("message");
+
+    const QString odd = QStringLiteral("/plans/a\nb ");
+    QTest::newRow("the line the sender writes")
+        << SharedTools::QtSingleApplication::encodeMessage(odd) << true << odd;
+    QTest::newRow("an empty path") << QByteArray("orvane-message-2 \n") << true << QString();
+    QTest::newRow("a plain path, as earlier versions sent it")
+        << QByteArray("/plans/a.orvane\n") << false << QString();
+    QTest::newRow("not base64") << QByteArray("orvane-message-2 /plans/a.orvane\n") << false << QString();
+    QTest::newRow("cut short, no line end") << QByteArray("orvane-message-2 L3BsYW5z") << false << QString();
+    QTest::newRow("a later form") << QByteArray("orvane-message-3 L3BsYW5z\n") << false << QString();
+}
+
+void tst_SingleApplication::messageLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, understood);
+    QFETCH(QString, message);
+
+    QString decoded = QStringLiteral("untouched");
+    QCOMPARE(SharedTools::QtSingleApplication::decodeMessage(line, &decoded), understood);
+    QCOMPARE(decoded, understood ? message : QStringLiteral("untouched"));
 }
 
 int main(int argc, char *argv[])

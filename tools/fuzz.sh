@@ -45,14 +45,24 @@ for source in "$top"/fuzz/fuzz_*.cpp; do
     harnesses+=("$(basename "$source" .cpp)")
 done
 
+# Plan files travel between people: explore plans up to 1 MB, not the
+# default few kilobytes.
+options_for() {
+    case $1 in
+    fuzz_plan_file) echo -max_len=1048576 ;;
+    esac
+}
+
 run() {
     local harness=$1 name=${1#fuzz_}
     local corpus="$build/fuzz-corpus/$name" findings="$build/findings/$name"
+    local options
+    read -r -a options <<<"$(options_for "$harness")"
     mkdir -p "$corpus" "$findings"
     # New inputs go to the first corpus folder; the seeds in the source tree
     # are only read.
     local rc=0
-    "$build/fuzz/$harness" "$corpus" "$top/fuzz/corpus/$name" -max_total_time="$seconds" \
+    "$build/fuzz/$harness" "$corpus" "$top/fuzz/corpus/$name" -max_total_time="$seconds" "${options[@]}" \
         -print_final_stats=1 -timeout=30 -rss_limit_mb=4096 -artifact_prefix="$findings/" \
         >"$build/fuzz-logs/$harness.log" 2>&1 || rc=$?
     echo "$rc" >"$build/fuzz-logs/$harness.status"

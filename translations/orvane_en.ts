@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>No user manual found.</source>
@@ -72,6 +72,37 @@
     <name>BaseTitle</name>
     <message>
         <source>BaseTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -317,7 +348,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed Rate</translation>
     </message>
     <message>
         <source>VarRate</source>
@@ -593,6 +624,30 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
 </context>
 <context>
+    <name>NM_Orvane::FileChangedDialog</name>
+    <message>
+        <source>Plan Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan %1 was changed by someone else since you opened it.
+Overwrite their changes, save yours as a new file, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NM_Orvane::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -740,11 +795,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Variable Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Variable Rate</translation>
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed Rate</translation>
     </message>
     <message>
         <source>Total</source>
@@ -779,19 +834,19 @@ Save them first?</source>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Customer:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Site:</translation>
     </message>
     <message>
         <source>Installer:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Installer:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notes:</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -837,11 +892,23 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 is too large to be a plan.</source>
+        <source>The plan cannot be kept as it is. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The plan cannot be kept as it is. %1</source>
+        <source>groups: a plan holds at most %1 groups; this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a plan: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan: a plan file holds at most %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan is too large to be kept: a plan file holds at most %1 MB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -970,6 +1037,14 @@ Save them first?</source>
         <source>details: %1 must be a text.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 must be at most %2 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driveArray: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanReport</name>
@@ -1007,34 +1082,6 @@ Save them first?</source>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disk size %1 %2, recording %3 h a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shown: %1 days, %2 weeks, %3 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exact: %1 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retention %1 %2, recording %3 h a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shown: %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exact: %1 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1080,6 +1127,103 @@ Save them first?</source>
     <message>
         <source>Drive array</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>Installer:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Shown page: %1</source>
+        <translation>Shown page: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Disk size: %1 %2, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>Disk size: %1 %2, recording %n hour a day</numerusform>
+            <numerusform>Disk size: %1 %2, recording %n hours a day</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video can be saved: more than %1</source>
+        <translation>Video can be saved: more than %1</translation>
+    </message>
+    <message>
+        <source>Video can be saved: %1, %2, %3</source>
+        <translation>Video can be saved: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 days (%2 hours)</source>
+        <translation>Exact value: %1 days (%2 hours)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retention: %1, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>Retention: %1, recording %n hour a day</numerusform>
+            <numerusform>Retention: %1, recording %n hours a day</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: more than %1 TB</source>
+        <translation>Disk capacity needed: more than %1 TB</translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: %1 %2</source>
+        <translation>Disk capacity needed: %1 %2</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB</source>
+        <translation>Exact value: %1 GB</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB (%2 TB)</source>
+        <translation>Exact value: %1 GB (%2 TB)</translation>
+    </message>
+    <message>
+        <source>Exact values are cut to two decimals, never rounded up.</source>
+        <translation>Exact values are cut to two decimals, never rounded up.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.
+%2</source>
+        <translation>The report could not be written to %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1281,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1196,16 +1340,16 @@ Save them first?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>variable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>Fixed Rate</translation>
+    </message>
+    <message>
+        <source>Variable Rate</source>
+        <translation>Variable Rate</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1613,7 @@ Save them first?</source>
     <name>apt::ToolsApplication</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hint</translation>
     </message>
     <message>
         <source>Orvane is already running.</source>

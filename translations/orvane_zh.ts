@@ -76,6 +76,37 @@
     </message>
 </context>
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>它是命名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>它是套接字</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>它是设备文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>它大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
@@ -608,6 +639,31 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
 </context>
 <context>
+    <name>NM_Orvane::FileChangedDialog</name>
+    <message>
+        <source>Plan Changed on Disk</source>
+        <translation>方案已在磁盘上被修改</translation>
+    </message>
+    <message>
+        <source>The plan %1 was changed by someone else since you opened it.
+Overwrite their changes, save yours as a new file, or cancel?</source>
+        <translation>方案 %1 在您打开之后已被他人修改。
+覆盖对方的修改、将您的方案另存为新文件，还是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
+</context>
+<context>
     <name>NM_Orvane::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -854,12 +910,24 @@ Save them first?</source>
         <translation>无法读取文件 %1：%2</translation>
     </message>
     <message>
-        <source>The file %1 is too large to be a plan.</source>
-        <translation>文件 %1 太大，不是方案。</translation>
-    </message>
-    <message>
         <source>The plan cannot be kept as it is. %1</source>
         <translation>方案无法按现状保存。%1</translation>
+    </message>
+    <message>
+        <source>groups: a plan holds at most %1 groups; this one has %2.</source>
+        <translation>groups：一个方案最多包含 %1 个设备组，此方案有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a plan: %2.</source>
+        <translation>文件 %1 不是方案：%2。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a plan: a plan file holds at most %2 MB.</source>
+        <translation>文件 %1 太大，不是方案：方案文件最大为 %2 MB。</translation>
+    </message>
+    <message>
+        <source>The plan is too large to be kept: a plan file holds at most %1 MB.</source>
+        <translation>方案太大，无法保存：方案文件最大为 %1 MB。</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1055,14 @@ Save them first?</source>
         <source>details: %1 must be a text.</source>
         <translation>details：%1 必须是文本。</translation>
     </message>
+    <message>
+        <source>%1 must be at most %2 characters long</source>
+        <translation>%1 不能超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>driveArray: %1</source>
+        <translation>driveArray：%1</translation>
+    </message>
 </context>
 <context>
     <name>PlanReport</name>
@@ -1025,34 +1101,6 @@ Save them first?</source>
     <message>
         <source>Storage</source>
         <translation>存储</translation>
-    </message>
-    <message>
-        <source>Disk size %1 %2, recording %3 h a day</source>
-        <translation>磁盘容量 %1 %2，每天录像 %3 小时</translation>
-    </message>
-    <message>
-        <source>Shown: %1 days, %2 weeks, %3 months</source>
-        <translation>显示：%1 天，%2 周，%3 月</translation>
-    </message>
-    <message>
-        <source>Exact: %1 days</source>
-        <translation>精确值：%1 天</translation>
-    </message>
-    <message>
-        <source>Retention %1 %2, recording %3 h a day</source>
-        <translation>保存时间 %1 %2，每天录像 %3 小时</translation>
-    </message>
-    <message>
-        <source>Shown: %1 %2</source>
-        <translation>显示：%1 %2</translation>
-    </message>
-    <message>
-        <source>Exact: %1 GB</source>
-        <translation>精确值：%1 GB</translation>
-    </message>
-    <message>
-        <source>A figure beyond what the window can show is shown as 0; the exact value stands.</source>
-        <translation>超出窗口显示范围的数值显示为 0；以精确值为准。</translation>
     </message>
     <message>
         <source>Assumptions</source>
@@ -1097,6 +1145,98 @@ Save them first?</source>
     <message>
         <source>Drive array</source>
         <translation>磁盘阵列</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>地点：</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>安装方：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Shown page: %1</source>
+        <translation>显示页面：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Disk size: %1 %2, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>磁盘容量：%1 %2，每天录像 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Video can be saved: more than %1</source>
+        <translation>可保存录像：超过 %1</translation>
+    </message>
+    <message>
+        <source>Video can be saved: %1, %2, %3</source>
+        <translation>可保存录像：%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 days (%2 hours)</source>
+        <translation>精确值：%1 天（%2 小时）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retention: %1, recording %n hour(s) a day</source>
+        <translation>
+            <numerusform>保存时间：%1，每天录像 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: more than %1 TB</source>
+        <translation>所需磁盘容量：超过 %1 TB</translation>
+    </message>
+    <message>
+        <source>Disk capacity needed: %1 %2</source>
+        <translation>所需磁盘容量：%1 %2</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB</source>
+        <translation>精确值：%1 GB</translation>
+    </message>
+    <message>
+        <source>Exact value: %1 GB (%2 TB)</source>
+        <translation>精确值：%1 GB（%2 TB）</translation>
+    </message>
+    <message>
+        <source>Exact values are cut to two decimals, never rounded up.</source>
+        <translation>精确值截取到两位小数，不向上取整。</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.
+%2</source>
+        <translation>无法将报告写入 %1。
+%2</translation>
     </message>
 </context>
 <context>
@@ -1217,16 +1357,16 @@ Save them first?</source>
         <translation>本组 Mbps</translation>
     </message>
     <message>
-        <source>variable</source>
-        <translation>变码率</translation>
+        <source>Total</source>
+        <translation>合计</translation>
     </message>
     <message>
-        <source>fixed</source>
+        <source>Fixed Rate</source>
         <translation>定码率</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>合计</translation>
+        <source>Variable Rate</source>
+        <translation>变码率</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,13 @@ namespace {
 constexpr int OneRowPageMinWidth = 640;
 // Rows added while the page is at most this wide are made tall.
 constexpr int ShortRowAddMinWidth = 741;
+// Plans up to this many groups get every card at once; larger ones get
+// cards for the rows near view as the list scrolls.
+constexpr int EagerCardLimit = 200;
+// Rows made into cards above and below those in view.
+constexpr int CardMargin = 20;
+// Where a row keeps its group's id.
+constexpr int IdRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -71,10 +78,12 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
     ui->m_listWidgetDiskData->setSpacing(-1);
 
     connect(ui->m_listWidgetDiskData, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        auto *card = qobject_cast<NM_Orvane::DeviceItemWidget *>(ui->m_listWidgetDiskData->itemWidget(item));
-        if (card)
-            emit signalEditRequested(card->getItemId());
+        const long long id = item->data(IdRole).toLongLong();
+        if (id != 0)
+            emit signalEditRequested(id);
     });
+    connect(ui->m_listWidgetDiskData->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &DeviceAddPage::makeCardsInView);
     // Scrolled by whole rows, the last page of a list whose height is not a
     // whole number of rows ends in a gap below the last card.
     ui->m_listWidgetDiskData->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -147,7 +156,7 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
 
 void DeviceAddPage::onClearDeviceItems()
 {
-    if (m_deviceCards.isEmpty())
+    if (m_rows.isEmpty())
         return;
 
     NM_Orvane::TipDialog dialog(nullptr);
@@ -195,6 +204,8 @@ void DeviceAddPage::resizeEvent(QResizeEvent *event)
             list->item(row)->setSizeHint(rowSize);
     }
     QWidget::resizeEvent(event);
+    if (m_rows.size() > EagerCardLimit)
+        QMetaObject::invokeMethod(this, &DeviceAddPage::makeCardsInView, Qt::QueuedConnection);
 }
 
 bool DeviceAddPage::replaceGroup(long long id, const StructDeviceItem &group)
@@ -205,32 +216,54 @@ bool DeviceAddPage::replaceGroup(long long id, const StructDeviceItem &group)
 long long DeviceAddPage::selectedId() const
 {
     const QList<QListWidgetItem *> selected = ui->m_listWidgetDiskData->selectedItems();
-    if (selected.isEmpty())
-        return 0;
-    auto *card
-        = qobject_cast<NM_Orvane::DeviceItemWidget *>(ui->m_listWidgetDiskData->itemWidget(selected.first()));
-    return card ? card->getItemId() : 0;
+    return selected.isEmpty() ? 0 : selected.first()->data(IdRole).toLongLong();
 }
 
-NM_Orvane::DeviceItemWidget *DeviceAddPage::addCard(long long id, int row)
+void DeviceAddPage::addRow(long long id, int row, bool withCard)
+{
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(width() < ShortRowAddMinWidth ? QSize(50, 84) : QSize(50, 54));
+    item->setData(IdRole, id);
+    ui->m_listWidgetDiskData->insertItem(row, item);
+    m_rows.insert(id, item);
+    if (withCard)
+        makeCard(item);
+}
+
+NM_Orvane::DeviceItemWidget *DeviceAddPage::makeCard(QListWidgetItem *item)
 {
     // Held while the card goes in; whatever the model's other views do for
     // the new group (showing the list, which resizes it) comes after.
     QMutexLocker locker(&m_mutex);
+    const long long id = item->data(IdRole).toLongLong();
     const StructDeviceItem group = m_model->group(id);
-    QListWidget *list = ui->m_listWidgetDiskData;
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(width() < ShortRowAddMinWidth ? QSize(50, 84) : QSize(50, 54));
-    list->insertItem(row, item);
-
     // The view takes the card over as the row's item widget.
     auto *card = new NM_Orvane::DeviceItemWidget(nullptr, group.strDeviceType, group.strChannelName);
-    list->setItemWidget(item, card);
+    ui->m_listWidgetDiskData->setItemWidget(item, card);
     m_deviceCards.insert(id, card);
     fillCard(card, id);
     connect(
         card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
     return card;
+}
+
+void DeviceAddPage::makeCardsInView()
+{
+    if (m_rows.size() <= EagerCardLimit)
+        return;
+    QListWidget *list = ui->m_listWidgetDiskData;
+    if (list->isHidden() || list->count() == 0)
+        return;
+    list->doItemsLayout();
+    const QModelIndex first = list->indexAt(QPoint(1, 1));
+    const QModelIndex last = list->indexAt(QPoint(1, list->viewport()->height() - 1));
+    const int from = qMax(0, (first.isValid() ? first.row() : 0) - CardMargin);
+    const int to = qMin(list->count() - 1, (last.isValid() ? last.row() : from + 2 * CardMargin) + CardMargin);
+    for (int row = from; row <= to; ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (!list->itemWidget(item))
+            makeCard(item);
+    }
 }
 
 void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
@@ -243,7 +276,8 @@ void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
 
 void DeviceAddPage::onGroupAdded(long long id)
 {
-    addCard(id, m_model->plan().indexOf(id));
+    addRow(id, m_model->plan().indexOf(id), m_rows.size() < EagerCardLimit);
+    makeCardsInView();
 }
 
 void DeviceAddPage::onGroupChanged(long long id)
@@ -261,16 +295,15 @@ void DeviceAddPage::onGroupRemoved(long long id, const StructDeviceItem &record)
     // This usually runs inside the card's own delete signal, so the card is
     // only handed to deferred deletion here, never destroyed.
     NM_Orvane::DeviceItemWidget *card = m_deviceCards.take(id);
+    QListWidgetItem *item = m_rows.take(id);
     QListWidget *list = ui->m_listWidgetDiskData;
     const int scrolled = list->verticalScrollBar()->value();
-    for (int row = 0; card && row < list->count(); ++row) {
-        if (list->itemWidget(list->item(row)) == card) {
-            card->hide();
-            card->deleteLater();
-            delete list->takeItem(row);
-            break;
-        }
+    if (card) {
+        card->hide();
+        card->deleteLater();
     }
+    if (item)
+        delete list->takeItem(list->row(item));
     // The view lays its rows out again only later, and meanwhile moves the
     // scroll position; doing both now keeps the cards where they were, the
     // rows below the deleted one closing the gap.
@@ -290,10 +323,12 @@ void DeviceAddPage::onGroupsReset()
     const bool hidden = list->isHidden();
     list->hide();
     int row = 0;
+    const bool eager = m_model->count() <= EagerCardLimit;
     for (const Plan::GroupId id : m_model->ids())
-        addCard(id, row++);
+        addRow(id, row++, eager);
     if (!hidden)
         list->show();
+    makeCardsInView();
 }
 
 void DeviceAddPage::onTotalChanged(double total)
@@ -307,6 +342,7 @@ void DeviceAddPage::removeAllCards()
     // A card may still be on the call stack (a caller reached here from its
     // signal), so cards are destroyed deferred, as the view does with them.
     ui->m_listWidgetDiskData->clear();
+    m_rows.clear();
     for (NM_Orvane::DeviceItemWidget *card : qAsConst(m_deviceCards)) {
         card->hide();
         card->deleteLater();

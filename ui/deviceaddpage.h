@@ -3,6 +3,7 @@
 #include "catalogue/devicerecords.h"
 #include "plan/plan.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -14,6 +15,7 @@
 class OrvaneMainPage;
 class PlanHistory;
 class PlanModel;
+class QListWidgetItem;
 class QResizeEvent;
 
 namespace NM_Orvane {
@@ -84,7 +86,12 @@ private:
     void onGroupRemoved(long long id, const StructDeviceItem &record);
     void onGroupsReset();
     void onTotalChanged(double total);
-    NM_Orvane::DeviceItemWidget *addCard(long long id, int row);
+    // A row for the group; its card is made once the row comes near view.
+    void addRow(long long id, int row, bool withCard);
+    NM_Orvane::DeviceItemWidget *makeCard(QListWidgetItem *item);
+    // Cards for the rows in view and a screenful around them: a plan of
+    // thousands of groups holds rows, not thousands of widgets.
+    void makeCardsInView();
     void fillCard(NM_Orvane::DeviceItemWidget *card, long long id);
     void removeAllCards();
     double getTotalBitrate();
@@ -95,6 +102,7 @@ private:
 
     std::unique_ptr<Ui::DeviceAddPage> ui;
     QMap<long long, NM_Orvane::DeviceItemWidget *> m_deviceCards;
+    QHash<long long, QListWidgetItem *> m_rows;
     PlanModel *m_model = nullptr;
     PlanHistory *m_history = nullptr;
     QMetaObject::Connection m_modelConnections[5];
