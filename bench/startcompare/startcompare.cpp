@@ -9,6 +9,7 @@
 // 100-group plan against the bare window; `orvane --summary` of that plan
 // against a bare QtCore program.
 
+#include "bench/benchplans.h"
 #include "plan/planfile.h"
 
 #include <QByteArray>
@@ -126,23 +127,7 @@ bool compare(const char *label, const Start &bare, const Start &orvane)
 
 QByteArray hundredGroupPlan()
 {
-    PlanDocument document;
-    for (int number = 1; number <= 100; ++number) {
-        StructDeviceItem item;
-        item.iChannelGroupNumber = number;
-        item.strChannelName = PlanDocument::channelName(QStringLiteral("Camera %1").arg(number), number);
-        item.strDeviceType = number % 4 ? QStringLiteral("IPC") : QStringLiteral("DVR");
-        item.iChannelCounts = number % 16 + 1;
-        item.strResolution = QStringLiteral("1080P");
-        item.strEncodeType = QStringLiteral("H.264");
-        if (number % 5 == 0)
-            item.strScenceName = QStringLiteral("Office");
-        else
-            item.strFrameRate = QStringLiteral("25");
-        item.dBitrate = 512.0 + number;
-        document.groups.append(item);
-    }
-    return PlanFile::write(document);
+    return PlanFile::write(benchmarkPlan(100));
 }
 
 } // namespace
