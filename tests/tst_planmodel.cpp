@@ -107,7 +107,7 @@ void tst_PlanModel::restoredGroupReturnsToItsPosition()
     for (int number = 1; number <= 4; ++number)
         model.addGroup(fixedGroup(number, QStringLiteral("G%1").arg(number), number, 100));
     const QByteArray before = PlanFile::write(model.document());
-    const StructDeviceItem record = model.fixedGroup(removed);
+    const StructDeviceItem record = model.group(removed);
     QVERIFY(model.removeGroup(removed));
     QCOMPARE(model.plan().indexOf(removed), -1);
 
