@@ -1,5 +1,7 @@
 #include "app/qtsingleapplication.h"
 
+#include "app/startmarks.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,7 @@ QtSingleApplication::QtSingleApplication(const QString &appId, int &argc, char *
     // A running instance keeps its lock for hours: only a dead owner makes it
     // stale, never its age.
     m_lockFile->setStaleLockTime(0);
+    apt::StartMarks::mark("qapplication");
     m_primary = claim();
 }
 

@@ -4,6 +4,7 @@
 #include "app/configuremanager.h"
 #include "app/lanaguagemanager.h"
 #include "app/startgeometry.h"
+#include "app/startmarks.h"
 #include "toolkit/core/cfile.h"
 #include "toolkit/core/datalocations.h"
 #include "toolkit/core/guienvironment.h"
@@ -69,10 +70,15 @@ ToolsApplication::~ToolsApplication() = default;
 bool ToolsApplication::startCheck()
 {
     loadConfigure();
+    StartMarks::mark("configure");
     loadFont();
+    StartMarks::mark("font");
     loadSkin();
+    StartMarks::mark("skin");
     loadStyle();
+    StartMarks::mark("style");
     initLanguage();
+    StartMarks::mark("language");
 
     if (isRunning()) {
         virad::BaseDialog hint(false, false, false, false, true, false, false, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/startgeometry.h"
+#include "app/startmarks.h"
 #include "app/toolsapplication.h"
 #include "toolkit/core/datalocations.h"
 #include "ui/orvanemainpage.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -17,8 +19,18 @@ namespace apt {
 
 int runWindow(int argc, char *argv[])
 {
+    // Nothing here draws with OpenGL. Without this the X11 platform loads the
+    // GL driver (and with a software one, a whole compiler) to choose the
+    // window's visual: most of the start time and half the memory. Whoever
+    // sets the variable keeps their choice. It is read when the first window
+    // is made, and taken back then so programs started from here (the
+    // manual's viewer) do not inherit it.
+    const bool glLeftOut = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    if (glLeftOut)
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // No translator is installed yet, so the id is the untranslated name.
     auto app = std::make_unique<apt::ToolsApplication>(QObject::tr("Orvane"), argc, argv);
+    StartMarks::mark("application");
     QCoreApplication::setApplicationName(QObject::tr("Orvane"));
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrune.Orvane"));
@@ -53,17 +65,26 @@ int runWindow(int argc, char *argv[])
         return -1;
     }
 
+    StartMarks::mark("start-check");
     window = std::make_unique<OrvaneMainPage>(nullptr);
+    StartMarks::mark("window");
     window->initConnections();
+    StartMarks::mark("connections");
 
     apt::placeAtStart(window.get());
 
+    StartMarks::markFirstPaint(window.get());
     window->show();
+    StartMarks::mark("shown");
+    if (glLeftOut)
+        qunsetenv("QT_XCB_GL_INTEGRATION");
     if (!planPath.isEmpty())
         pending.prepend(planPath);
     for (const QString &path : qAsConst(pending))
         window->openPlanRequested(path);
+    StartMarks::mark("plan");
     const int result = QApplication::exec();
+    StartMarks::mark("event-loop-end");
     window.reset();
     app.reset();
     return result;

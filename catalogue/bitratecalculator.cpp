@@ -2,6 +2,8 @@
 
 #include "catalogue/deviceconfigreader.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -21,8 +23,14 @@ constexpr double SizeFactor = 1.024;
 BitrateCalculator::BitrateCalculator()
     : m_strEncodeType(QStringLiteral("H.264"))
 {
+    // Without the maintenance file the conversion changes nothing, and the
+    // reader it needs would load the whole catalogue for nothing (three times
+    // per start).
+    const QString maintenanceFile = QStringLiteral("C:/DVRBitrateConfig.csv");
+    if (!QFileInfo::exists(maintenanceFile))
+        return;
     DeviceConfigReader reader;
-    reader.convertCsvToXml(QStringLiteral("C:/DVRBitrateConfig.csv"), 2);
+    reader.convertCsvToXml(maintenanceFile, 2);
 }
 
 void BitrateCalculator::setEncoding(const QString &encoding)

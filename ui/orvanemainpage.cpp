@@ -113,7 +113,9 @@ void OrvaneMainPage::initWidgets()
     m_windowTitle->setObjectName(QStringLiteral("m_windowTitle"));
     m_contentLayout = new QHBoxLayout();
     m_contentLayout->setObjectName(QStringLiteral("m_contentLayout"));
-    m_pDeviceEditor = new DeviceEditor(nullptr);
+    // Born inside the window: an editor built as a window of its own would be
+    // styled twice, once more when the layout takes it in.
+    m_pDeviceEditor = new DeviceEditor(ui->scrollAreaWidgetContents);
     m_pCapacityCalculation = new CapacityCalculation(ui->scrollAreaWidgetContents);
     m_pCapacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
 
