@@ -1492,6 +1492,69 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days the group&apos;s recordings are kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
@@ -1772,69 +1835,6 @@ Save them first?</source>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordingSection</name>
-    <message>
-        <source>Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continuously</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hours :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page's</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kept :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The share of its hours a group on motion records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days the group's recordings are kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

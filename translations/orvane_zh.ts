@@ -1509,6 +1509,69 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>RecordingSection</name>
+    <message>
+        <source>Recording</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Records :</source>
+        <translation>录像：</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>On motion</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Hours :</source>
+        <translation>小时：</translation>
+    </message>
+    <message>
+        <source>Page&apos;s</source>
+        <translation>同页面</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Kept :</source>
+        <translation>保存：</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <source> kbps</source>
+        <translation> kbps</translation>
+    </message>
+    <message>
+        <source>Share :</source>
+        <translation>比例：</translation>
+    </message>
+    <message>
+        <source>The share of its hours a group on motion records</source>
+        <translation>移动侦测录像的组实际录像的时间比例</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> d</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Days the group&apos;s recordings are kept</source>
+        <translation>该组录像的保存天数</translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
@@ -1786,69 +1849,6 @@ Save them first?</source>
     <message>
         <source>Version: </source>
         <translation>版本：</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingSection</name>
-    <message>
-        <source>Recording</source>
-        <translation>录像方式</translation>
-    </message>
-    <message>
-        <source>Records :</source>
-        <translation>录像：</translation>
-    </message>
-    <message>
-        <source>Continuously</source>
-        <translation>连续录像</translation>
-    </message>
-    <message>
-        <source>On motion</source>
-        <translation>移动侦测</translation>
-    </message>
-    <message>
-        <source>Hours :</source>
-        <translation>小时：</translation>
-    </message>
-    <message>
-        <source>Page's</source>
-        <translation>同页面</translation>
-    </message>
-    <message>
-        <source> h</source>
-        <translation> 小时</translation>
-    </message>
-    <message>
-        <source>Kept :</source>
-        <translation>保存：</translation>
-    </message>
-    <message>
-        <source>Audio :</source>
-        <translation>音频：</translation>
-    </message>
-    <message>
-        <source> kbps</source>
-        <translation> kbps</translation>
-    </message>
-    <message>
-        <source>Share :</source>
-        <translation>比例：</translation>
-    </message>
-    <message>
-        <source>The share of its hours a group on motion records</source>
-        <translation>移动侦测录像的组实际录像的时间比例</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> d</source>
-        <translation> 天</translation>
-    </message>
-    <message>
-        <source>Days the group's recordings are kept</source>
-        <translation>该组录像的保存天数</translation>
     </message>
 </context>
 </TS>
