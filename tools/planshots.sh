@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the plan features for the manual and the README, taken from the
-# real staged program (offscreen, driven by the start probe): an opened plan,
-# editing with the drive array on, undo in the system menu and the report,
-# in English and Chinese at 1366 x 768. Writes docs/screenshots/<lang>-plan-*.png.
+# real staged program (offscreen, driven by the start probe), in English and
+# Chinese: an opened plan, editing with the drive array on, undo in the system
+# menu and the report at 1366 x 768 (<lang>-plan-*.png); groups that record in
+# their own ways, with the editor's open Recording section and the reserve on
+# the time page, at 1024 x 768 and 1920 x 1080 (<lang>-recording-<size>.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BUILD_DIR:-$top/build}
@@ -31,6 +33,19 @@ plan() { # name-prefix file
 JSON
 }
 
+recordingPlan() { # doors aisles file
+    cat >"$3" <<JSON
+{"format": "orvane-plan", "version": 2, "frameStandard": "PAL",
+ "groups": [
+  {"name": "$1", "channels": 4, "deviceType": "IPC", "bitrateType": "fixed", "resolution": "1080P", "frameRate": 25, "encoding": "H.264", "scene": "", "bitrateKbps": 2000, "recording": "continuous", "activityPercent": 100, "retentionDays": 31, "audioKbps": 64},
+  {"name": "$2", "channels": 8, "deviceType": "IPC", "bitrateType": "fixed", "resolution": "1080P", "frameRate": 25, "encoding": "H.264", "scene": "", "bitrateKbps": 1000, "recording": "motion", "activityPercent": 25, "hoursPerDay": 12}
+ ],
+ "timePage": {"diskSize": 4, "unit": "TB", "dailyHours": 24},
+ "sizePage": {"retention": 1, "unit": "WEEK", "dailyHours": 24},
+ "headroomPercent": 10}
+JSON
+}
+
 shoot() { # lang stage-folder steps [modal-shot]
     local lang=$1 folder=$2 steps=$3 modal=${4:-}
     env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 \
@@ -49,4 +64,10 @@ for lang in en zh; do
     shoot "$lang" "$folder" "size:1366x768|edit:1|add|menu:$out/$lang-plan-undo-menu.png"
     shoot "$lang" "$folder" "size:1366x768|action:actionReport" "$out/$lang-plan-report.png"
     ls -l "$out/$lang"-plan-{opened,edit-array,undo-menu,report}.png
+
+    if [ "$lang" = zh ]; then recordingPlan "出入口" "通道" "$work/$lang.orvane"; else recordingPlan "Doors" "Aisles" "$work/$lang.orvane"; fi
+    for size in 1024x768 1920x1080; do
+        shoot "$lang" "$folder" "size:$size|edit:1|check:m_btnRecording|shot:$out/$lang-recording-$size.png"
+        ls -l "$out/$lang-recording-$size.png"
+    done
 done
