@@ -4,6 +4,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 // The program's commands as a script runs them: the staged executable, no
@@ -25,6 +27,8 @@ private slots:
     void windowStartTakesQtOptions_data();
     void windowStartTakesQtOptions();
     void helpListsTheCommands();
+    void outsideFilesAreRefused_data();
+    void outsideFilesAreRefused();
 
 private:
     struct Result
@@ -335,6 +339,46 @@ void tst_CommandLine::helpListsTheCommands()
     QCOMPARE(run.status, 0);
     for (const char *command : { "--summary", "--export-csv", "--export-pdf", "--help", "--version" })
         QVERIFY2(run.out.contains(command), command);
+}
+
+void tst_CommandLine::outsideFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    for (const char *command : { "--summary", "--export-csv", "--export-pdf" }) {
+        const QString name = QLatin1String(command);
+        QTest::addRow("%s, a FIFO", command) << name << "fifo" << "it is a named pipe (FIFO)";
+        QTest::addRow("%s, /dev/zero", command) << name << "/dev/zero" << "it is a device";
+        QTest::addRow("%s, a folder", command) << name << "folder" << "it is a folder";
+    }
+}
+
+// Whatever stands at the plan's path, a command answers at once: exit 2 and
+// one line that names the problem, with no output file. A FIFO the reader
+// waited on would end only at the process timeout, and fail.
+void tst_CommandLine::outsideFilesAreRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QString plan = folder.filePath(QStringLiteral("plan.orvane"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(plan).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(plan));
+    else
+        plan = kind;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    QStringList arguments { command, plan };
+    if (command != QLatin1String("--summary"))
+        arguments << out;
+    const Result result = orvane(arguments);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

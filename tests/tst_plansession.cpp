@@ -1,7 +1,9 @@
 #include "calc/datacalculatorpage.h"
 #include "dialogs/filechangeddialog.h"
 #include "dialogs/savechangesdialog.h"
+#include "plan/planfigures.h"
 #include "plan/planfile.h"
+#include "plan/planmodel.h"
 #include "plan/plansummary.h"
 #include "tests/modaldialogs.h"
 #include "toolkit/core/targetpath.h"
@@ -9,14 +11,24 @@
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
 #include "ui/orvanemainpage.h"
+#include "ui/breakdowndialog.h"
 #include "ui/plansession.h"
 #include "virad/basedialog.h"
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +113,9 @@ private slots:
     void closeAsksAboutUnsavedChanges();
     void saveOverChangedFileAsks_data();
     void saveOverChangedFileAsks();
+    void outsideFilesAreRefusedOnOpen_data();
+    void outsideFilesAreRefusedOnOpen();
+    void breakdownShowsEachGroupsShare();
 };
 
 void tst_PlanSession::initTestCase()
@@ -368,6 +383,96 @@ void tst_PlanSession::saveOverChangedFileAsks()
         window.list->addDeviceTypeItem(group(4, "D", "IPC", 1, 1000, "25"));
         QVERIFY(window.session->save());
         QVERIFY(!askedAgain);
+    }
+}
+
+void tst_PlanSession::outsideFilesAreRefusedOnOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a FIFO") << "fifo" << "it is a named pipe (FIFO)";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "it is a device";
+    QTest::newRow("a folder") << "folder" << "it is a folder";
+}
+
+// Open, the hand-over and recent plans all come here: the window says what
+// stands at the path and keeps its plan. Should the reader ever wait on the
+// FIFO, its other end is opened after 3 s so the test ends, failing.
+void tst_PlanSession::outsideFilesAreRefusedOnOpen()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("plan.orvane"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        path = kind;
+
+    Window window;
+    window.list->addDeviceTypeItem(group(1, "Kept", "IPC", 1, 1000, "25"));
+    QString shown;
+    onModal<virad::BaseDialog>([&shown](virad::BaseDialog *dialog) {
+        if (auto *text = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL")))
+            shown = text->text();
+        dialog->reject();
+    });
+    std::atomic<bool> done { false };
+    std::atomic<bool> blocked { false };
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (kind != QLatin1String("fifo"))
+            return;
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            blocked = !done;
+            ::close(fd);
+        }
+    });
+    const bool opened = window.session->openFile(path);
+    done = true;
+    watchdog.join();
+    QVERIFY2(!blocked, "the window waited on a FIFO");
+    QVERIFY(!opened);
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    QCOMPARE(window.list->plan().count(), 1);
+}
+
+// "Per Group…" lists each group as typed, with the figures the report and
+// the CSV give for it.
+void tst_PlanSession::breakdownShowsEachGroupsShare()
+{
+    Window window;
+    window.list->addDeviceTypeItem(group(1, "<b>Gate</b>", "IPC", 4, 2048, "25"));
+    window.list->addDeviceTypeItem(group(2, "Dock", "DVR", 16, 1024, "25"));
+    PlanModel *model = window.page.planModel();
+
+    QStringList rows;
+    onModal<BreakdownDialog>([&rows](BreakdownDialog *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("m_tableBreakdown"));
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->item(row, column)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        dialog->reject();
+    });
+    window.page.findChild<QPushButton *>(QStringLiteral("m_btnBreakdown"))->click();
+
+    QCOMPARE(rows.size(), 2);
+    const QVector<long long> ids = model->ids();
+    for (int row = 0; row < 2; ++row) {
+        const GroupFigures figures = PlanFigures::groupFigures(model->plan().group(ids.at(row)), model->inputs());
+        const QString daily = StorageResults::exactText(figures.dailyGB, QLocale());
+        QVERIFY2(rows.at(row).startsWith((row == 0 ? QStringLiteral("<b>Gate</b>|") : QStringLiteral("Dock|")) + daily),
+            qPrintable(rows.at(row)));
+        QVERIFY2(figures.dailyGB > 0 && rows.at(row).endsWith(StorageResults::exactText(figures.needGB, QLocale()) + QStringLiteral(" GB")),
+            qPrintable(rows.at(row)));
     }
 }
 

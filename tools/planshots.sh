@@ -4,7 +4,8 @@
 # Chinese: an opened plan, editing with the drive array on, undo in the system
 # menu and the report at 1366 x 768 (<lang>-plan-*.png); groups that record in
 # their own ways, with the editor's open Recording section and the reserve on
-# the time page, at 1024 x 768 and 1920 x 1080 (<lang>-recording-<size>.png).
+# the time page, and the per-group breakdown, at 1024 x 768 and 1920 x 1080
+# (<lang>-recording-<size>.png, <lang>-breakdown-<size>.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BUILD_DIR:-$top/build}
@@ -68,6 +69,8 @@ for lang in en zh; do
     if [ "$lang" = zh ]; then recordingPlan "出入口" "通道" "$work/$lang.orvane"; else recordingPlan "Doors" "Aisles" "$work/$lang.orvane"; fi
     for size in 1024x768 1920x1080; do
         shoot "$lang" "$folder" "size:$size|edit:1|check:m_btnRecording|shot:$out/$lang-recording-$size.png"
-        ls -l "$out/$lang-recording-$size.png"
+        rm -f "$out/$lang-breakdown-$size.png"
+        shoot "$lang" "$folder" "size:$size|click:m_btnBreakdown" "$out/$lang-breakdown-$size.png"
+        ls -l "$out/$lang-recording-$size.png" "$out/$lang-breakdown-$size.png"
     done
 done

@@ -107,6 +107,43 @@
     </message>
 </context>
 <context>
+    <name>BreakdownDialog</name>
+    <message>
+        <source>Per Group</source>
+        <translation>各组明细</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <source>GB a day</source>
+        <translation>每天 GB</translation>
+    </message>
+    <message>
+        <source>Retention</source>
+        <translation>保存时间</translation>
+    </message>
+    <message>
+        <source>Need</source>
+        <translation>所需容量</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
@@ -123,6 +160,10 @@
     <message>
         <source>Channels: %1    Total bitrate: %2 Mbps</source>
         <translation>通道数：%1    总码率：%2 Mbps</translation>
+    </message>
+    <message>
+        <source>Per Group…</source>
+        <translation>各组明细…</translation>
     </message>
 </context>
 <context>
@@ -795,6 +836,10 @@ Save them first?</source>
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Per Group…</source>
+        <translation>各组明细…</translation>
     </message>
 </context>
 <context>

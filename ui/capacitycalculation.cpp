@@ -164,6 +164,13 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
         ui->horizontalLayout->indexOf(ui->m_labelCapacityCalculationTitle) + 1, 12);
     ui->horizontalLayout->insertWidget(
         ui->horizontalLayout->indexOf(ui->m_labelCapacityCalculationTitle) + 2, m_labelTotals);
+    // Beside the totals: each group's share of them.
+    m_btnBreakdown = new QPushButton(ui->m_CapacityWidget);
+    m_btnBreakdown->setObjectName(QStringLiteral("m_btnBreakdown"));
+    m_btnBreakdown->setText(tr("Per Group…"));
+    m_btnBreakdown->setCursor(Qt::PointingHandCursor);
+    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(m_labelTotals) + 1, m_btnBreakdown);
+    connect(m_btnBreakdown, &QPushButton::clicked, this, &CapacityCalculation::signalBreakdown);
     connect(
         ui->m_deviceAddPage, &DeviceAddPage::SignalDeviceChanged, this, &CapacityCalculation::updateTotals);
     updateTotals();
@@ -203,6 +210,9 @@ void CapacityCalculation::setNarrow(bool narrow)
     if (narrow == m_narrow)
         return;
     m_narrow = narrow;
+    // The narrow panel has no room beside the totals; the system menu
+    // offers the same table.
+    m_btnBreakdown->setVisible(!narrow);
     // The list keeps room for two cards above the calculator page.
     constexpr int NarrowListHeight = 2 * 84 + 4;
     setMinimumWidth(narrow ? 0 : WideMinimumWidth);

@@ -52,6 +52,8 @@ public:
 
 signals:
     void signalClear();
+    // "Per Group…": the user wants each group's share of the storage.
+    void signalBreakdown();
 
 public slots:
     void showNullPage();
@@ -66,6 +68,7 @@ private:
     QWidget *m_pNormalPage = nullptr;
     WidgetDeviceListBorder *m_pNullPage = nullptr;
     QLabel *m_labelTotals = nullptr;
+    class QPushButton *m_btnBreakdown = nullptr;
     bool m_narrow = false;
     bool m_compact = false;
     // The gaps as the form sets them, kept to go back from compact.

@@ -8,6 +8,7 @@
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
+#include "ui/breakdowndialog.h"
 #include "ui/plandetailsdialog.h"
 #include "ui/plansession.h"
 #include "virad/menu.h"
@@ -32,6 +33,7 @@ void OrvaneMainPage::initPlanActions()
     m_recentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
     m_recentMenu->menuAction()->setObjectName(QStringLiteral("actionRecentPlans"));
     QAction *details = addPlanAction(QStringLiteral("actionPlanDetails"), QKeySequence());
+    QAction *breakdown = addPlanAction(QStringLiteral("actionBreakdown"), QKeySequence());
     m_menu->addSeparator();
     m_actionUndo = addPlanAction(QStringLiteral("actionUndo"), QKeySequence(Qt::CTRL + Qt::Key_Z));
     m_actionRedo = addPlanAction(QStringLiteral("actionRedo"), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z));
@@ -46,6 +48,7 @@ void OrvaneMainPage::initPlanActions()
     report->setText(tr("Report…"));
     csv->setText(tr("Export CSV…"));
     details->setText(tr("Plan Details…"));
+    breakdown->setText(tr("Per Group…"));
 
     connect(newPlan, &QAction::triggered, m_planSession, &PlanSession::newPlan);
     connect(open, &QAction::triggered, m_planSession, &PlanSession::open);
@@ -54,6 +57,15 @@ void OrvaneMainPage::initPlanActions()
     connect(report, &QAction::triggered, this, &OrvaneMainPage::showReport);
     connect(csv, &QAction::triggered, m_planSession, &PlanSession::exportCsv);
     connect(details, &QAction::triggered, this, &OrvaneMainPage::editPlanDetails);
+    connect(breakdown, &QAction::triggered, m_pCapacityCalculation, &CapacityCalculation::signalBreakdown);
+    connect(m_pCapacityCalculation, &CapacityCalculation::signalBreakdown, this, [this] {
+        m_menu->close();
+        BreakdownDialog dialog(*m_planModel, nullptr);
+        dialog.centreOver(this);
+        enableCover();
+        dialog.exec();
+        disableCover();
+    });
 
     QUndoStack *stack = m_planHistory->stack();
     connect(m_actionUndo, &QAction::triggered, stack, &QUndoStack::undo);
