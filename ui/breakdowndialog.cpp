@@ -34,6 +34,7 @@ BreakdownDialog::BreakdownDialog(const PlanModel &model, QWidget *parent)
         { tr("Group"), tr("GB a day"), tr("Retention"), tr("Need") });
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(Group, QHeaderView::Stretch);
     const Qt::Alignment numbers = Qt::AlignRight;
     int row = 0;
