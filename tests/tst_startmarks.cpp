@@ -41,6 +41,11 @@ void tst_StartMarks::marks()
     environment.remove(QStringLiteral("ORVANE_START_MARKS"));
     if (switchedOn)
         environment.insert(QStringLiteral("ORVANE_START_MARKS"), QStringLiteral("1"));
+    // A sanitizer build: the probe is preloaded ahead of the sanitizer's
+    // runtime, which the runtime otherwise refuses.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
     orvane.setProcessEnvironment(environment);
     orvane.start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), {});
     QVERIFY(orvane.waitForFinished(60000));

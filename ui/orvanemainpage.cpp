@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace Ui {
@@ -103,7 +104,13 @@ OrvaneMainPage::OrvaneMainPage(QWidget *parent)
     initWidgets();
 }
 
-OrvaneMainPage::~OrvaneMainPage() = default;
+OrvaneMainPage::~OrvaneMainPage()
+{
+    // The history goes with the window's children, after this part of the
+    // window is gone, and its stack reports that it was cleared.
+    if (m_planHistory)
+        disconnect(m_planHistory->stack(), nullptr, this, nullptr);
+}
 
 void OrvaneMainPage::initWidgets()
 {
