@@ -45,9 +45,8 @@ public:
     ~DeviceEditor() override;
 
     // An opened plan: the frame list of its standard without converting any
-    // group, and group numbers 1..count taken.
+    // group.
     void setFrameStandardQuietly(FrameStandard standard);
-    void reserveGroupNumbers(int count);
     // The standard the PAL/NTSC switch shows.
     FrameStandard shownFrameStandard() const;
     // The group numbers in use are exactly these (a plan arrived or came

@@ -18,13 +18,6 @@ void DeviceEditor::setFrameStandardQuietly(FrameStandard standard)
     OnSetFrameByStandard(index);
 }
 
-void DeviceEditor::reserveGroupNumbers(int count)
-{
-    m_pDeviceInfoManager->releaseChannelGroupNumber(0);
-    for (int number = 0; number < count; ++number)
-        m_pDeviceInfoManager->allocateChannelGroupNumber();
-}
-
 FrameStandard DeviceEditor::shownFrameStandard() const
 {
     return ui->PalNtscSwitch->property("checked").toString() == QLatin1String("OFF") ? FrameStandard::Ntsc
