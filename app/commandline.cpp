@@ -11,10 +11,10 @@
 #include "virad/cdlgabout.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -25,34 +25,145 @@ namespace apt {
 namespace {
 
 // Qt's own options for a window start, as QGuiApplication, QApplication and
-// the X11 platform take them; a session manager restarts the program with
-// "-session". Qt accepts each with one dash or two.
-const char *const QtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "display", "name",
-    "session", "style", "stylesheet" };
-const char *const QtFlags[] = { "reverse", "widgetcount", "sync", "nograb", "dograb", "testability" };
-// Options Qt also takes in the form -option=value.
-const char *const QtOptionsWithEquals[] = { "style", "stylesheet", "qmljsdebugger" };
-
-// The name of a Qt option without its one or two dashes.
-QString qtOptionName(const QString &argument)
+// the X11 platform take them (with one dash or two); a session manager
+// restarts the program with "-session".
+struct QtOption
 {
-    return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const char *name;
+    bool takesValue;
+};
+const QtOption QtOptions[] = { { "platform", true }, { "platformpluginpath", true }, { "platformtheme", true },
+    { "plugin", true }, { "qwindowgeometry", true }, { "geometry", true }, { "qwindowtitle", true },
+    { "title", true }, { "qwindowicon", true }, { "icon", true }, { "display", true }, { "name", true },
+    { "session", true }, { "style", true }, { "stylesheet", true }, { "qmljsdebugger", true },
+    { "reverse", false }, { "widgetcount", false }, { "sync", false }, { "nograb", false }, { "dograb", false },
+    { "testability", false } };
+
+// The commands, in the order the help lists them.
+const char *const Commands[] = { "summary", "export-csv", "export-pdf" };
+
+// The options and arguments, with their help in the language loaded.
+void declare(QCommandLineParser &parser)
+{
+    // "-style" is one option, as Qt itself reads it, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        CommandLine::tr("Plans the storage of video surveillance. Without a display:\n"
+                        "  orvane --summary PLAN.orvane\n"
+                        "  orvane --export-csv PLAN.orvane OUT.csv\n"
+                        "  orvane --export-pdf PLAN.orvane OUT.pdf\n"
+                        "An export never writes over its own plan. Qt's window options (-style, -platform,\n"
+                        "-geometry, -reverse, -session...) go with a window start.\n"
+                        "Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QString::fromLatin1(Commands[0]), CommandLine::tr("Print the plan's totals and storage figures as JSON.")));
+    parser.addOption(
+        QCommandLineOption(QString::fromLatin1(Commands[1]), CommandLine::tr("Write the groups table as CSV.")));
+    parser.addOption(
+        QCommandLineOption(QString::fromLatin1(Commands[2]), CommandLine::tr("Write the plan report as PDF.")));
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("PLAN.orvane"),
+        CommandLine::tr("The plan: opened in the window (a running Orvane takes it over) or read by a command."),
+        QStringLiteral("[PLAN.orvane]"));
+    parser.addPositionalArgument(
+        QStringLiteral("OUT"), CommandLine::tr("The file an export writes."), QStringLiteral("[OUT.csv|OUT.pdf]"));
 }
 
-template <size_t N> bool isOneOf(const QString &name, const char *const (&names)[N])
+bool isCommand(const QString &name)
 {
-    for (const char *candidate : names) {
-        if (name == QLatin1String(candidate))
+    for (const char *command : Commands) {
+        if (name == QLatin1String(command))
             return true;
     }
     return false;
 }
 
-bool isQtOptionWithEquals(const QString &name)
+// The option of that name as it was typed ("-reverse", "--summary"), for
+// the message about it.
+QString typed(const QStringList &arguments, const QString &name)
 {
-    const int equals = name.indexOf(QLatin1Char('='));
-    return equals > 0 && isOneOf(name.left(equals), QtOptionsWithEquals);
+    for (int index = 1; index < arguments.size() && arguments.at(index) != QLatin1String("--"); ++index) {
+        const QString &argument = arguments.at(index);
+        const int dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (argument.startsWith(QLatin1Char('-')) && argument.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return QStringLiteral("--") + name;
+}
+
+// Every decision about the arguments, in one place: the request, or the
+// problem with them.
+CommandLine::Request examine(const QStringList &arguments, QString *problem)
+{
+    CommandLine::Request request;
+    request.arguments = arguments;
+    request.action = CommandLine::Action::WrongUse;
+    QCommandLineParser parser;
+    declare(parser);
+    // Qt's order: a wrong option first, wherever it stands, then the version,
+    // then the help.
+    if (!parser.parse(arguments)) {
+        *problem = parser.errorText();
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        request.action = CommandLine::Action::Version;
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        request.action = CommandLine::Action::Help;
+        return request;
+    }
+
+    CommandLine::Action command = CommandLine::Action::Window;
+    QString commandName;
+    QString windowOption;
+    const QStringList found = parser.optionNames();
+    for (const QString &name : found) {
+        if (!isCommand(name)) {
+            if (windowOption.isEmpty())
+                windowOption = typed(arguments, name);
+            continue;
+        }
+        const QString spelled = typed(arguments, name);
+        if (command != CommandLine::Action::Window && spelled != commandName) {
+            *problem = CommandLine::tr("'%1' and '%2' cannot be used together.").arg(commandName, spelled);
+            return request;
+        }
+        commandName = spelled;
+        command = name == QLatin1String(Commands[0]) ? CommandLine::Action::Summary
+            : name == QLatin1String(Commands[1])     ? CommandLine::Action::ExportCsv
+                                                      : CommandLine::Action::ExportPdf;
+    }
+    if (command != CommandLine::Action::Window && !windowOption.isEmpty()) {
+        *problem = CommandLine::tr("'%1' is for the window and cannot be used with '%2'.").arg(windowOption, commandName);
+        return request;
+    }
+
+    const QStringList operands = parser.positionalArguments();
+    const int needed = command == CommandLine::Action::ExportCsv || command == CommandLine::Action::ExportPdf ? 2 : 1;
+    if (operands.size() > needed) {
+        *problem = CommandLine::tr("Unexpected argument '%1'.").arg(operands.at(needed));
+        return request;
+    }
+    if (command != CommandLine::Action::Window && operands.size() < needed) {
+        *problem = operands.isEmpty()           ? CommandLine::tr("Missing PLAN.orvane after '%1'.").arg(commandName)
+            : command == CommandLine::Action::ExportCsv ? CommandLine::tr("Missing OUT.csv after '%1'.").arg(commandName)
+                                                        : CommandLine::tr("Missing OUT.pdf after '%1'.").arg(commandName);
+        return request;
+    }
+    request.action = command;
+    request.plan = operands.value(0);
+    request.output = operands.value(1);
+    return request;
 }
 
 void printLine(FILE *stream, const QString &text)
@@ -89,143 +200,27 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         printLine(stderr, message);
 }
 
-// The problem's words are kept untranslated until the language is loaded,
-// which happens only once the arguments are known to be a command.
-CommandLine::Request wrongUse(const char *text, const QString &first, const QString &second = QString())
-{
-    CommandLine::Request request;
-    request.action = CommandLine::Action::WrongUse;
-    request.problemText = text;
-    request.problemArguments = QStringList { first };
-    if (!second.isNull())
-        request.problemArguments.append(second);
-    return request;
-}
-
 } // namespace
 
 CommandLine::Request CommandLine::parse(const QStringList &arguments)
 {
-    // Asking for help or the version answers whatever else is there.
-    for (int index = 1; index < arguments.size() && arguments.at(index) != QLatin1String("--"); ++index) {
-        const QString &argument = arguments.at(index);
-        Request request;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
-            request.action = Action::Help;
-        else if (argument == QLatin1String("--version"))
-            request.action = Action::Version;
-        else
-            continue;
-        return request;
-    }
-
-    Action command = Action::Window;
-    QString commandName;
-    QString windowOption;
-    QStringList operands;
-    bool optionsEnded = false;
-    for (int index = 1; index < arguments.size(); ++index) {
-        const QString &argument = arguments.at(index);
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            operands.append(argument);
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        Action found = Action::Window;
-        if (argument == QLatin1String("--summary"))
-            found = Action::Summary;
-        else if (argument == QLatin1String("--export-csv"))
-            found = Action::ExportCsv;
-        else if (argument == QLatin1String("--export-pdf"))
-            found = Action::ExportPdf;
-        if (found != Action::Window) {
-            if (command != Action::Window)
-                return wrongUse(QT_TR_NOOP("%1 and %2 cannot be used together"), commandName, argument);
-            command = found;
-            commandName = argument;
-            continue;
-        }
-
-        const QString name = qtOptionName(argument);
-        if (isOneOf(name, QtOptionsWithValue)) {
-            if (index + 1 >= arguments.size())
-                return wrongUse(QT_TR_NOOP("%1 needs a value"), argument);
-            ++index;
-        } else if (!isOneOf(name, QtFlags) && !isQtOptionWithEquals(name)) {
-            return wrongUse(QT_TR_NOOP("unknown option %1"), argument);
-        }
-        windowOption = argument;
-    }
-
-    if (command != Action::Window && !windowOption.isEmpty())
-        return wrongUse(
-            QT_TR_NOOP("%1 is for the window and cannot be used with %2"), windowOption, commandName);
-
-    const int needed = command == Action::Window ? 1 : command == Action::Summary ? 1 : 2;
-    if (operands.size() > needed)
-        return wrongUse(QT_TR_NOOP("unexpected argument %1"), operands.at(needed));
-    if (command != Action::Window && operands.size() < needed) {
-        const char *missing = operands.isEmpty() ? QT_TR_NOOP("%1 needs PLAN.orvane")
-            : command == Action::ExportCsv       ? QT_TR_NOOP("%1 needs OUT.csv")
-                                                 : QT_TR_NOOP("%1 needs OUT.pdf");
-        return wrongUse(missing, commandName);
-    }
-
-    Request request;
-    request.action = command;
-    request.plan = operands.value(0);
-    request.output = operands.value(1);
-    return request;
+    QString problem;
+    return examine(arguments, &problem);
 }
 
 CommandLine::Request CommandLine::parse(int argc, char **argv)
 {
-    // The names are decoded as Qt will decode them once the application
-    // exists, which sets the same locale.
-    std::setlocale(LC_ALL, "");
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QFile::decodeName(argv[index]));
     return parse(arguments);
 }
 
-QString CommandLine::usage()
+QString CommandLine::problem(const QStringList &arguments)
 {
-    return tr("Usage: orvane [PLAN.orvane]\n"
-              "       orvane --summary PLAN.orvane\n"
-              "       orvane --export-csv PLAN.orvane OUT.csv\n"
-              "       orvane --export-pdf PLAN.orvane OUT.pdf\n"
-              "       orvane --help | --version\n"
-              "\n"
-              "  PLAN.orvane        open the plan in the window (a running Orvane takes it over)\n"
-              "  --summary          print the plan's totals and storage figures as JSON\n"
-              "  --export-csv       write the groups table as CSV\n"
-              "  --export-pdf       write the plan report as PDF\n"
-              "  --help             show this text\n"
-              "  --version          show the version\n"
-              "  --                 end of options: a plan name after it may start with \"-\"\n"
-              "\n"
-              "The commands need no display. An export never writes over its own plan.\n"
-              "Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.");
-}
-
-QString CommandLine::Request::problem() const
-{
-    if (!problemText)
-        return QString();
-    const QString text = CommandLine::tr(problemText);
-    return problemArguments.size() > 1 ? text.arg(problemArguments.at(0), problemArguments.at(1))
-                                       : text.arg(problemArguments.value(0));
-}
-
-QString CommandLine::usageLine(const QString &problem)
-{
-    return tr("orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane "
-              "OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version")
-        .arg(problem);
+    QString problem;
+    examine(arguments, &problem);
+    return problem;
 }
 
 QString CommandLine::version()
@@ -256,6 +251,7 @@ bool CommandLine::isSameFile(const QString &plan, const QString &output)
         && planStat.st_dev == outputStat.st_dev && planStat.st_ino == outputStat.st_ino;
 }
 
+
 int CommandLine::run(const Request &request, int argc, char **argv)
 {
     qInstallMessageHandler(quietMessages);
@@ -273,13 +269,21 @@ int CommandLine::run(const Request &request, int argc, char **argv)
 
     switch (request.action) {
     case Action::Help:
-        printLine(stdout, usage());
+    case Action::Version: {
+        // Said by Qt itself, as every Qt program says them; it ends the
+        // program with status 0.
+        QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+        QCoreApplication::setApplicationVersion(version());
+        QCommandLineParser parser;
+        declare(parser);
+        parser.process(request.arguments);
         return Success;
-    case Action::Version:
-        printLine(stdout, QStringLiteral("Orvane %1").arg(version()));
-        return Success;
+    }
     case Action::WrongUse:
-        printLine(stderr, usageLine(request.problem()));
+        // Named as Qt names a program: after its file.
+        printLine(stderr,
+            QFileInfo(request.arguments.value(0, QStringLiteral("orvane"))).fileName() + QStringLiteral(": ")
+                + problem(request.arguments));
         return Failure;
     case Action::Window:
         Q_ASSERT(false);

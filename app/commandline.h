@@ -10,10 +10,12 @@ namespace apt {
 // --export-pdf, --help and --version. These run on no display, never take the
 // single instance's lock, exit 0 on success and 2 on a plan that cannot be
 // read, after one line naming the problem on standard error, leaving no
-// output file. A wrong use (an option no one knows, a missing or extra
-// argument) is decided before any application object exists, so it needs no
-// display either and never reaches a running Orvane: one line on standard
-// error, exit 1.
+// output file. The arguments are read by QCommandLineParser, as every Qt
+// program reads them, with Qt's own window options (-style, -platform,
+// -session...) declared for the window. A wrong use (an option no one knows,
+// wherever it stands, a missing or extra argument) is decided before any
+// application object exists, so it needs no display either and never reaches
+// a running Orvane: one line on standard error, exit 1.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -29,16 +31,17 @@ public:
         QString plan;
         // The file an export writes.
         QString output;
-        // For a wrong use: what was wrong, in the language loaded when asked.
-        const char *problemText = nullptr;
-        QStringList problemArguments;
-        QString problem() const;
+        // The arguments as given (the program's name first): help, the
+        // version and a wrong use are said from them once the language is
+        // loaded.
+        QStringList arguments;
     };
 
-    // What the arguments (the program's name first) ask for. Qt's own window
-    // options (-style, -platform, -session...) and their values belong to the
-    // window; "--" ends the options, so a plan may start with "-".
+    // What the arguments (the program's name first) ask for. "--" ends the
+    // options, so a plan may start with "-".
     static Request parse(const QStringList &arguments);
+    // The same from main()'s arguments, each taken as the bytes it is (see
+    // FileNameCodec).
     static Request parse(int argc, char **argv);
 
     // Runs a request that is not the window.
@@ -46,9 +49,9 @@ public:
 
     // The plan file named on a window start, or empty.
     static QString planArgument(const QStringList &arguments);
-    static QString usage();
-    // The one line after a wrong use: the problem and the forms of the command.
-    static QString usageLine(const QString &problem);
+    // What is wrong with the arguments, in the language loaded; empty when
+    // nothing is.
+    static QString problem(const QStringList &arguments);
     // The version as the about panel shows it.
     static QString version();
     // True when writing `output` would replace the plan at `plan`: the same

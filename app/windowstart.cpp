@@ -1,6 +1,5 @@
 #include "app/windowstart.h"
 
-#include "app/commandline.h"
 #include "app/startgeometry.h"
 #include "app/startmarks.h"
 #include "app/toolsapplication.h"
@@ -10,14 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
 
 namespace apt {
 
-int runWindow(int argc, char *argv[])
+int runWindow(int argc, char *argv[], const QString &plan)
 {
     // Nothing here draws with OpenGL. Without this the X11 platform loads the
     // GL driver (and with a software one, a whole compiler) to choose the
@@ -40,7 +39,6 @@ int runWindow(int argc, char *argv[])
 
     // Only a start with a plan talks to a running Orvane; without one the
     // start steps below say that it runs, as always.
-    const QString plan = CommandLine::planArgument(QCoreApplication::arguments());
     const QString planPath = plan.isEmpty() ? QString() : QFileInfo(plan).absoluteFilePath();
     if (!planPath.isEmpty() && app->isRunning() && app->sendMessage(planPath)) {
         app.reset();
@@ -48,15 +46,15 @@ int runWindow(int argc, char *argv[])
     }
 
     // A plan handed over while this start still asks its questions waits for
-    // the window.
+    // the window; of several, the latest.
     std::unique_ptr<OrvaneMainPage> window;
-    QStringList pending;
+    QString pending;
     QObject::connect(app.get(), &SharedTools::QtSingleApplication::messageReceived, app.get(),
         [&window, &pending](const QString &path) {
             if (window)
                 window->openPlanRequested(path);
             else
-                pending.append(path);
+                pending = path;
         });
 
     if (!app->startCheck()) {
@@ -79,9 +77,9 @@ int runWindow(int argc, char *argv[])
     if (glLeftOut)
         qunsetenv("QT_XCB_GL_INTEGRATION");
     if (!planPath.isEmpty())
-        pending.prepend(planPath);
-    for (const QString &path : qAsConst(pending))
-        window->openPlanRequested(path);
+        window->openPlanRequested(planPath);
+    if (!pending.isEmpty())
+        window->openPlanRequested(pending);
     StartMarks::mark("plan");
     const int result = QApplication::exec();
     StartMarks::mark("event-loop-end");

@@ -145,6 +145,8 @@ void tst_CommandLine::commands()
 
 void tst_CommandLine::wrongUseAndAnswers_data()
 {
+    // Qt's help: usage, what the program does, options, arguments.
+    constexpr int HelpLines = 21;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     // Lines on standard output and standard error.
@@ -153,28 +155,46 @@ void tst_CommandLine::wrongUseAndAnswers_data()
     // A text the printed line holds ("GOOD" stands for the good plan's path).
     QTest::addColumn<QString>("mention");
 
-    QTest::newRow("unknown long option") << QStringList { "--bogus" } << 1 << 0 << 1 << "--bogus";
-    QTest::newRow("command with =value") << QStringList { "--summary=x" } << 1 << 0 << 1 << "--summary=x";
-    QTest::newRow("unknown short option") << QStringList { "-x" } << 1 << 0 << 1 << "-x";
+    QTest::newRow("unknown long option") << QStringList { "--bogus" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("command with =value")
+        << QStringList { "--summary=x" } << 1 << 0 << 1 << "Unexpected value after '--summary'";
+    QTest::newRow("unknown short option") << QStringList { "-x" } << 1 << 0 << 1 << "Unknown option 'x'";
     QTest::newRow("unknown option beside a plan")
-        << QStringList { "GOOD", "--bogus" } << 1 << 0 << 1 << "--bogus";
+        << QStringList { "GOOD", "--bogus" } << 1 << 0 << 1 << "Unknown option 'bogus'";
     QTest::newRow("summary without a plan") << QStringList { "--summary" } << 1 << 0 << 1 << "PLAN.orvane";
     QTest::newRow("csv without an output")
         << QStringList { "--export-csv", "GOOD" } << 1 << 0 << 1 << "OUT.csv";
     QTest::newRow("pdf without anything") << QStringList { "--export-pdf" } << 1 << 0 << 1 << "PLAN.orvane";
     QTest::newRow("summary of two plans")
-        << QStringList { "--summary", "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+        << QStringList { "--summary", "GOOD", "GOOD" } << 1 << 0 << 1 << "Unexpected argument";
     QTest::newRow("two plans for the window")
-        << QStringList { "GOOD", "GOOD" } << 1 << 0 << 1 << "unexpected argument";
+        << QStringList { "GOOD", "GOOD" } << 1 << 0 << 1 << "Unexpected argument";
     QTest::newRow("two commands") << QStringList { "--summary", "--export-csv", "GOOD", "x.csv" } << 1 << 0
                                   << 1 << "--export-csv";
     QTest::newRow("Qt option without its value") << QStringList { "-style" } << 1 << 0 << 1 << "-style";
     QTest::newRow("window option with a command")
         << QStringList { "--summary", "GOOD", "-reverse" } << 1 << 0 << 1 << "-reverse";
-    QTest::newRow("help") << QStringList { "--help" } << 0 << 16 << 0 << "--version";
-    QTest::newRow("help answers whatever else")
-        << QStringList { "--bogus", "-h" } << 0 << 16 << 0 << "--summary";
+    QTest::newRow("help") << QStringList { "--help" } << 0 << HelpLines << 0 << "--version";
+    QTest::newRow("help beside a command")
+        << QStringList { "--summary", "GOOD", "-h" } << 0 << HelpLines << 0 << "--summary";
     QTest::newRow("version") << QStringList { "--version" } << 0 << 1 << 0 << "Orvane v3.0.0.1";
+
+    // An unknown option is refused wherever it stands, whatever else is there.
+    QTest::newRow("help, then an unknown option")
+        << QStringList { "-h", "--bogus" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("an unknown option, then help")
+        << QStringList { "--bogus", "-h" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("version, then an unknown option")
+        << QStringList { "--version", "--bogus" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("an unknown option, then version")
+        << QStringList { "--bogus", "--version" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("an unknown option before a command")
+        << QStringList { "--bogus", "--summary", "GOOD" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("an unknown option after an export's files")
+        << QStringList { "--export-csv", "GOOD", "x.csv", "-bogus" } << 1 << 0 << 1 << "Unknown option 'bogus'";
+    QTest::newRow("an unknown option among Qt's window options")
+        << QStringList { "-style", "fusion", "GOOD", "--nosuch=1", "-reverse" } << 1 << 0 << 1
+        << "Unknown option 'nosuch'";
 }
 
 void tst_CommandLine::wrongUseAndAnswers()
@@ -194,8 +214,9 @@ void tst_CommandLine::wrongUseAndAnswers()
     QCOMPARE(run.err.count('\n'), errLines);
     const QByteArray printed = status == 0 ? run.out : run.err;
     QVERIFY2(printed.contains(mention.toUtf8()), printed.constData());
+    // As every Qt program says it: the program's name, then the problem.
     if (status != 0)
-        QVERIFY2(printed.startsWith("orvane: ") && printed.contains("Usage: orvane"), printed.constData());
+        QVERIFY2(printed.startsWith("orvane: "), printed.constData());
     QCOMPARE(planBytes(), before);
     QVERIFY(!QFile::exists(QStringLiteral("x.csv")));
 }
@@ -320,6 +341,11 @@ void tst_CommandLine::windowStartTakesQtOptions_data()
         << QStringList { "-session", "s1", "--platform", "xcb", "a.orvane" } << "a.orvane";
     QTest::newRow("style=") << QStringList { "-style=fusion", "-reverse", "a.orvane" } << "a.orvane";
     QTest::newRow("a plan named like an option") << QStringList { "--", "-a.orvane" } << "-a.orvane";
+    QTest::newRow("options after the plan")
+        << QStringList { "a.orvane", "-geometry", "800x600+0+0", "--qwindowgeometry", "900x700", "-reverse" }
+        << "a.orvane";
+    QTest::newRow("options on both sides")
+        << QStringList { "-platform", "offscreen", "a.orvane", "-stylesheet=x.qss", "-session", "s2" } << "a.orvane";
 }
 
 void tst_CommandLine::windowStartTakesQtOptions()

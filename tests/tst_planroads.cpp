@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 PlanDocument plan(int groups)
@@ -34,10 +39,14 @@ private slots:
     void secondStartHandsPlanOver();
     void openThenNewShowsEmptyPicture();
     void editSaveUndoEndsAtSavedFile();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
 private:
     QString writePlan(const QString &name, const PlanDocument &document);
+    QProcessEnvironment probeEnvironment(const QStringList &steps, bool accept) const;
     QProcess *launch(const QStringList &arguments, const QStringList &steps, bool accept = false);
+    QProcess *launchWithBytes(const QList<QByteArray> &arguments, const QList<QByteArray> &steps);
     QStringList finish(QProcess *process);
     static QStringList states(const QStringList &lines);
 
@@ -65,9 +74,8 @@ QString tst_PlanRoads::writePlan(const QString &name, const PlanDocument &docume
     return path;
 }
 
-QProcess *tst_PlanRoads::launch(const QStringList &arguments, const QStringList &steps, bool accept)
+QProcessEnvironment tst_PlanRoads::probeEnvironment(const QStringList &steps, bool accept) const
 {
-    auto *process = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
@@ -81,9 +89,46 @@ QProcess *tst_PlanRoads::launch(const QStringList &arguments, const QStringList 
     if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-    process->setProcessEnvironment(environment);
+    return environment;
+}
+
+QProcess *tst_PlanRoads::launch(const QStringList &arguments, const QStringList &steps, bool accept)
+{
+    auto *process = new QProcess(this);
+    process->setProcessEnvironment(probeEnvironment(steps, accept));
     process->setWorkingDirectory(m_home);
     process->start(QStringLiteral(ORVANE_STAGE_DIR "/orvane"), arguments);
+    return process;
+}
+
+// Arguments and steps as bytes. This test's own locale would turn bytes that
+// are not UTF-8 into U+FFFD on their way to the program, so they go through
+// the shell, spelled as octal escapes that its printf turns back into bytes.
+QProcess *tst_PlanRoads::launchWithBytes(const QList<QByteArray> &arguments, const QList<QByteArray> &steps)
+{
+    const auto escaped = [](const QByteArray &bytes) {
+        QString text;
+        for (const char character : bytes) {
+            const uchar byte = uchar(character);
+            text += byte < 0x80 && byte != '\\' ? QString(QChar(byte))
+                                                 : QStringLiteral("\\0%1").arg(uint(byte), 3, 8, QLatin1Char('0'));
+        }
+        return text;
+    };
+    QByteArray joinedSteps;
+    for (const QByteArray &step : steps)
+        joinedSteps += (joinedSteps.isEmpty() ? "" : "|") + step;
+    QStringList shell { QStringLiteral("-c"),
+        QStringLiteral("ORVANE_PROBE_STEPS=$(printf '%b' \"$1\"); export ORVANE_PROBE_STEPS; shift; "
+                       "program=$0; for a; do set -- \"$@\" \"$(printf '%b' \"$a\")\"; shift; done; "
+                       "exec \"$program\" \"$@\""),
+        QStringLiteral(ORVANE_STAGE_DIR "/orvane"), escaped(joinedSteps) };
+    for (const QByteArray &argument : arguments)
+        shell.append(escaped(argument));
+    auto *process = new QProcess(this);
+    process->setProcessEnvironment(probeEnvironment({}, false));
+    process->setWorkingDirectory(m_home);
+    process->start(QStringLiteral("/bin/sh"), shell);
     return process;
 }
 
@@ -176,6 +221,65 @@ void tst_PlanRoads::editSaveUndoEndsAtSavedFile()
     QVERIFY(out.contains(QStringLiteral("action actionUndo Undo Edit \"Dock 2\"")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_PlanRoads::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("the command line") << "argument";
+    QTest::newRow("a second start") << "hand-over";
+    QTest::newRow("Open") << "open";
+    QTest::newRow("recent plans") << "recent";
+    QTest::newRow("--summary") << "summary";
+}
+
+// A file named in GBK (from a Windows share) opens by every road, and the
+// file whose name has U+FFFD where those bytes stand (what a lossy decoding
+// makes of the name) is never opened instead.
+void tst_PlanRoads::namesThatAreNotUtf8()
+{
+    QFETCH(QString, road);
+    const QByteArray folder = QFile::encodeName(m_root.path());
+    const QByteArray raw = folder + "/gbk-\xB7\xBD\xB0\xB8.orvane";
+    const QByteArray decoy = folder + "/gbk-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.orvane";
+    const QByteArray bytes = PlanFile::write(plan(3));
+    const QByteArray decoyBytes = PlanFile::write(plan(1));
+    for (const auto &[name, content] : { std::pair { raw, bytes }, std::pair { decoy, decoyBytes } }) {
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(::write(descriptor, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        QCOMPARE(::close(descriptor), 0);
+    }
+    const QString opened = QStringLiteral("state cards=3 page=list ");
+
+    if (road == QLatin1String("summary")) {
+        const QStringList out = finish(launchWithBytes({ "--summary", raw }, {}));
+        QVERIFY2(out.value(0).startsWith(QLatin1String("{\"channels\":6,")), qPrintable(out.join('\n')));
+        return;
+    }
+    if (road == QLatin1String("hand-over")) {
+        QProcess *first = launch({}, { QStringLiteral("sleep:300"), QStringLiteral("wait:3") });
+        QTest::qWait(2000);
+        QProcess *second = launchWithBytes({ raw }, {});
+        QVERIFY(second->waitForFinished(30000));
+        second->deleteLater();
+        const QStringList shown = states(finish(first));
+        QVERIFY2(shown.value(0).startsWith(opened), qPrintable(shown.join('\n')));
+        return;
+    }
+    QList<QByteArray> arguments;
+    QList<QByteArray> steps { "state" };
+    if (road == QLatin1String("argument")) {
+        arguments = { raw };
+    } else if (road == QLatin1String("open")) {
+        steps = { "open:" + raw, "state" };
+    } else {
+        // Opened once, it is the newest recent plan of the next start.
+        finish(launchWithBytes({ raw }, { "state" }));
+        steps = { "recent:0", "state" };
+    }
+    const QStringList shown = states(finish(launchWithBytes(arguments, steps)));
+    QVERIFY2(shown.value(0).startsWith(opened), qPrintable(shown.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_PlanRoads)

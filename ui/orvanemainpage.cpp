@@ -11,6 +11,7 @@
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
+#include "ui/planhandover.h"
 #include "ui/plansession.h"
 #include "virad/coverwidget.h"
 #include "virad/menu.h"
@@ -354,10 +355,12 @@ void OrvaneMainPage::updateNarrowLayout()
 void OrvaneMainPage::closeEvent(QCloseEvent *e)
 {
     if (m_planSession->needsSaveQuestion()) {
-        if (m_planSession->maySetAside())
+        if (m_planSession->maySetAside()) {
+            m_handOver->dropAll();
             e->accept();
-        else
+        } else {
             e->ignore();
+        }
         return;
     }
 
@@ -370,6 +373,7 @@ void OrvaneMainPage::closeEvent(QCloseEvent *e)
     dialog.centreOver(this);
 
     if (dialog.exec() == QDialog::Accepted) {
+        m_handOver->dropAll();
         e->accept();
     } else {
         disableCover();

@@ -10,6 +10,7 @@
 class AboutDialog;
 class CapacityCalculation;
 class DeviceEditor;
+class PlanHandOver;
 class PlanHistory;
 class PlanModel;
 class PlanSession;
@@ -52,7 +53,8 @@ signals:
 
 public slots:
     // A plan handed over at start or by a second start: the window comes to
-    // the front and opens it after the unsaved-changes question.
+    // the front and opens it after the unsaved-changes question, once no
+    // dialog of the window is open (see PlanHandOver).
     void openPlanRequested(const QString &path);
     void resizeAddBoarder();
     const QObject *getDeviceEditor();
@@ -91,6 +93,8 @@ private:
     // The pages follow the plan whatever changed it: a file, New, an undo.
     void followPlan();
     QAction *addPlanAction(const QString &objectName, const QKeySequence &shortcut);
+    // The usual road for a plan handed over, once the window is free.
+    void takeHandedOverPlan(const QString &path);
     // Below the width of the editor and the side-by-side capacity panel,
     // the panel puts its calculator under the list: nothing ever needs
     // scrolling sideways.
@@ -113,6 +117,7 @@ private:
     virad::CoverWidget *m_cover = nullptr;
     bool m_covered = false;
     PlanSession *m_planSession = nullptr;
+    PlanHandOver *m_handOver = nullptr;
     PlanModel *m_planModel = nullptr;
     PlanHistory *m_planHistory = nullptr;
     QAction *m_actionUndo = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/deviceeditor.h"
 #include "ui/breakdowndialog.h"
 #include "ui/plandetailsdialog.h"
+#include "ui/planhandover.h"
 #include "ui/plansession.h"
 #include "virad/menu.h"
 #include "virad/windowtitle.h"
@@ -76,6 +77,11 @@ void OrvaneMainPage::initPlanActions()
 
     connect(m_planSession, &PlanSession::recentPlansChanged, this, &OrvaneMainPage::fillRecentMenu);
     fillRecentMenu();
+
+    m_handOver = new PlanHandOver(
+        this, m_planSession, [this](const QString &path) { takeHandedOverPlan(path); }, this);
+    connect(m_handOver, &PlanHandOver::signalCover, this, &OrvaneMainPage::enableCover);
+    connect(m_handOver, &PlanHandOver::signalDiscover, this, &OrvaneMainPage::disableCover);
 }
 
 void OrvaneMainPage::followPlan()
@@ -175,6 +181,16 @@ QAction *OrvaneMainPage::addPlanAction(const QString &objectName, const QKeySequ
 }
 
 void OrvaneMainPage::openPlanRequested(const QString &path)
+{
+    // To the front at once, so the user sees what the plan waits for.
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    m_handOver->request(path);
+}
+
+void OrvaneMainPage::takeHandedOverPlan(const QString &path)
 {
     if (isMinimized())
         showNormal();

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QWidget>
 
@@ -107,6 +108,8 @@ void PlanSession::newPlan()
 
 void PlanSession::open()
 {
+    ++m_busy;
+    const auto done = qScopeGuard([this] { --m_busy; });
     if (!maySetAside())
         return;
     emit signalCover();
@@ -133,6 +136,8 @@ bool PlanSession::openFile(const QString &path)
 
 bool PlanSession::save()
 {
+    ++m_saving;
+    const auto done = qScopeGuard([this] { --m_saving; });
     if (m_model->filePath().isEmpty())
         return saveAs();
     bool saveAsNew = false;
@@ -181,6 +186,8 @@ bool PlanSession::mayOverwrite(const QString &path, bool *saveAs)
 
 bool PlanSession::saveAs()
 {
+    ++m_saving;
+    const auto done = qScopeGuard([this] { --m_saving; });
     emit signalCover();
     QString path = QFileDialog::getSaveFileName(m_window, tr("Save Plan As"),
         m_model->filePath().isEmpty() ? startFolder() : m_model->filePath(), tr("Orvane plans (*.orvane)"));
@@ -209,6 +216,8 @@ bool PlanSession::saveTo(const QString &path)
 
 void PlanSession::exportCsv()
 {
+    ++m_busy;
+    const auto done = qScopeGuard([this] { --m_busy; });
     const QString planPath = m_model->filePath();
     const QString suggestion = planPath.isEmpty() ? startFolder()
                                                   : QFileInfo(planPath).absolutePath() + QLatin1Char('/')

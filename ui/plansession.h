@@ -65,6 +65,12 @@ public:
     };
     static DiskStamp stampOf(const QString &path);
 
+    // While a plan is being saved (its questions and file dialog included),
+    // and while any of the session's own dialogs runs, which a native file
+    // dialog does outside Qt's modal widgets.
+    bool isSaving() const { return m_saving > 0; }
+    bool isBusy() const { return m_busy > 0 || m_saving > 0; }
+
 public slots:
     void newPlan();
     void open();
@@ -94,4 +100,6 @@ private:
     PlanHistory *m_history = nullptr;
     DeviceEditor *m_editor = nullptr;
     DiskStamp m_stamp;
+    int m_saving = 0;
+    int m_busy = 0;
 };

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenu>
 #include <QUrl>
 
 #include <cstdio>
@@ -132,8 +133,8 @@ int shownCards(QWidget *window)
 // ORVANE_PROBE_STEPS: steps separated by "|", each "verb" or "verb:argument":
 // state, wait:N (until N cards show, at most 10 s), action:NAME (trigger the
 // window's action of that object name), open:PATH (Open… answering PATH),
-// edit:ROW (open that card in the editor), add (press the editor's add or
-// save button), sleep:MS, click:NAME and check:NAME (a button by object
+// recent:N (the Nth recent plan, from 0), edit:ROW (open that card in the
+// editor), add (press the editor's add or save button), sleep:MS, click:NAME and check:NAME (a button by object
 // name), size:WxH, shot:FILE (a picture of the window), menu:FILE (the
 // system menu open over the window). ORVANE_PROBE_MODAL_SHOT=FILE keeps a
 // picture of the first modal dialog before it is answered.
@@ -168,6 +169,14 @@ void runSteps(QWidget *window)
             }
             print(QStringLiteral("action %1 %2").arg(name, action->text()));
             action->trigger();
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("recent")) {
+            const auto *menu = window->findChild<QMenu *>(QStringLiteral("recentPlansMenu"));
+            const QList<QAction *> plans = menu ? menu->actions() : QList<QAction *>();
+            if (argument.toInt() < plans.size())
+                plans.at(argument.toInt())->trigger();
+            else
+                print(QStringLiteral("no recent plan ") + argument);
             QCoreApplication::processEvents();
         } else if (verb == QLatin1String("edit")) {
             auto *list = window->findChild<QListWidget *>(QStringLiteral("m_listWidgetDiskData"));
