@@ -32,12 +32,12 @@ struct QtOption
     const char *name;
     bool takesValue;
 };
-const QtOption QtOptions[] = { { "platform", true }, { "platformpluginpath", true }, { "platformtheme", true },
-    { "plugin", true }, { "qwindowgeometry", true }, { "geometry", true }, { "qwindowtitle", true },
-    { "title", true }, { "qwindowicon", true }, { "icon", true }, { "display", true }, { "name", true },
-    { "session", true }, { "style", true }, { "stylesheet", true }, { "qmljsdebugger", true },
-    { "reverse", false }, { "widgetcount", false }, { "sync", false }, { "nograb", false }, { "dograb", false },
-    { "testability", false } };
+const QtOption QtOptions[] = { { "platform", true }, { "platformpluginpath", true },
+    { "platformtheme", true }, { "plugin", true }, { "qwindowgeometry", true }, { "geometry", true },
+    { "qwindowtitle", true }, { "title", true }, { "qwindowicon", true }, { "icon", true },
+    { "display", true }, { "name", true }, { "session", true }, { "style", true }, { "stylesheet", true },
+    { "qmljsdebugger", true }, { "reverse", false }, { "widgetcount", false }, { "sync", false },
+    { "nograb", false }, { "dograb", false }, { "testability", false } };
 
 // The commands, in the order the help lists them.
 const char *const Commands[] = { "summary", "export-csv", "export-pdf" };
@@ -47,22 +47,22 @@ void declare(QCommandLineParser &parser)
 {
     // "-style" is one option, as Qt itself reads it, not -s -t -y -l -e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        CommandLine::tr("Plans the storage of video surveillance. Without a display:\n"
-                        "  orvane --summary PLAN.orvane\n"
-                        "  orvane --export-csv PLAN.orvane OUT.csv\n"
-                        "  orvane --export-pdf PLAN.orvane OUT.pdf\n"
-                        "An export never writes over its own plan. Qt's window options (-style, -platform,\n"
-                        "-geometry, -reverse, -session...) go with a window start.\n"
-                        "Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read."));
+    parser.setApplicationDescription(CommandLine::tr(
+        "Plans the storage of video surveillance. Without a display:\n"
+        "  orvane --summary PLAN.orvane\n"
+        "  orvane --export-csv PLAN.orvane OUT.csv\n"
+        "  orvane --export-pdf PLAN.orvane OUT.pdf\n"
+        "An export never writes over its own plan. Qt's window options (-style, -platform,\n"
+        "-geometry, -reverse, -session...) go with a window start.\n"
+        "Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QString::fromLatin1(Commands[0]),
+        CommandLine::tr("Print the plan's totals and storage figures as JSON.")));
     parser.addOption(QCommandLineOption(
-        QString::fromLatin1(Commands[0]), CommandLine::tr("Print the plan's totals and storage figures as JSON.")));
-    parser.addOption(
-        QCommandLineOption(QString::fromLatin1(Commands[1]), CommandLine::tr("Write the groups table as CSV.")));
-    parser.addOption(
-        QCommandLineOption(QString::fromLatin1(Commands[2]), CommandLine::tr("Write the plan report as PDF.")));
+        QString::fromLatin1(Commands[1]), CommandLine::tr("Write the groups table as CSV.")));
+    parser.addOption(QCommandLineOption(
+        QString::fromLatin1(Commands[2]), CommandLine::tr("Write the plan report as PDF.")));
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -71,10 +71,11 @@ void declare(QCommandLineParser &parser)
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("PLAN.orvane"),
-        CommandLine::tr("The plan: opened in the window (a running Orvane takes it over) or read by a command."),
+        CommandLine::tr(
+            "The plan: opened in the window (a running Orvane takes it over) or read by a command."),
         QStringLiteral("[PLAN.orvane]"));
-    parser.addPositionalArgument(
-        QStringLiteral("OUT"), CommandLine::tr("The file an export writes."), QStringLiteral("[OUT.csv|OUT.pdf]"));
+    parser.addPositionalArgument(QStringLiteral("OUT"), CommandLine::tr("The file an export writes."),
+        QStringLiteral("[OUT.csv|OUT.pdf]"));
 }
 
 bool isCommand(const QString &name)
@@ -93,7 +94,8 @@ QString typed(const QStringList &arguments, const QString &name)
     for (int index = 1; index < arguments.size() && arguments.at(index) != QLatin1String("--"); ++index) {
         const QString &argument = arguments.at(index);
         const int dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
-        if (argument.startsWith(QLatin1Char('-')) && argument.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
+        if (argument.startsWith(QLatin1Char('-'))
+            && argument.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
             return argument.section(QLatin1Char('='), 0, 0);
     }
     return QStringLiteral("--") + name;
@@ -141,23 +143,26 @@ CommandLine::Request examine(const QStringList &arguments, QString *problem)
         commandName = spelled;
         command = name == QLatin1String(Commands[0]) ? CommandLine::Action::Summary
             : name == QLatin1String(Commands[1])     ? CommandLine::Action::ExportCsv
-                                                      : CommandLine::Action::ExportPdf;
+                                                     : CommandLine::Action::ExportPdf;
     }
     if (command != CommandLine::Action::Window && !windowOption.isEmpty()) {
-        *problem = CommandLine::tr("'%1' is for the window and cannot be used with '%2'.").arg(windowOption, commandName);
+        *problem = CommandLine::tr("'%1' is for the window and cannot be used with '%2'.")
+                       .arg(windowOption, commandName);
         return request;
     }
 
     const QStringList operands = parser.positionalArguments();
-    const int needed = command == CommandLine::Action::ExportCsv || command == CommandLine::Action::ExportPdf ? 2 : 1;
+    const int needed
+        = command == CommandLine::Action::ExportCsv || command == CommandLine::Action::ExportPdf ? 2 : 1;
     if (operands.size() > needed) {
         *problem = CommandLine::tr("Unexpected argument '%1'.").arg(operands.at(needed));
         return request;
     }
     if (command != CommandLine::Action::Window && operands.size() < needed) {
-        *problem = operands.isEmpty()           ? CommandLine::tr("Missing PLAN.orvane after '%1'.").arg(commandName)
-            : command == CommandLine::Action::ExportCsv ? CommandLine::tr("Missing OUT.csv after '%1'.").arg(commandName)
-                                                        : CommandLine::tr("Missing OUT.pdf after '%1'.").arg(commandName);
+        *problem = operands.isEmpty() ? CommandLine::tr("Missing PLAN.orvane after '%1'.").arg(commandName)
+            : command == CommandLine::Action::ExportCsv
+            ? CommandLine::tr("Missing OUT.csv after '%1'.").arg(commandName)
+            : CommandLine::tr("Missing OUT.pdf after '%1'.").arg(commandName);
         return request;
     }
     request.action = command;
@@ -250,7 +255,6 @@ bool CommandLine::isSameFile(const QString &plan, const QString &output)
         && ::stat(QFile::encodeName(output).constData(), &outputStat) == 0
         && planStat.st_dev == outputStat.st_dev && planStat.st_ino == outputStat.st_ino;
 }
-
 
 int CommandLine::run(const Request &request, int argc, char **argv)
 {

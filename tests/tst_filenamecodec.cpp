@@ -18,7 +18,8 @@ namespace {
 // "方案" in GBK, as a Windows share names it: not UTF-8.
 const QByteArray GbkName = QByteArrayLiteral("plan-\xB7\xBD\xB0\xB8.orvane");
 // What Qt's own UTF-8 codec makes of that name, as bytes again.
-const QByteArray ReplacedName = QByteArrayLiteral("plan-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.orvane");
+const QByteArray ReplacedName
+    = QByteArrayLiteral("plan-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.orvane");
 
 bool writeRaw(const QByteArray &path, const QByteArray &content)
 {
@@ -74,8 +75,10 @@ void tst_FileNameCodec::bytesRoundTrip_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("ASCII") << QByteArray("plan 1.orvane") << "plan 1.orvane";
-    QTest::newRow("UTF-8 Chinese") << QByteArray("\xE6\x96\xB9\xE6\xA1\x88.orvane") << QString::fromUtf8("方案.orvane");
-    QTest::newRow("UTF-8 outside the BMP") << QByteArray("\xF0\x9F\x93\xB9") << QString::fromUtf8("\xF0\x9F\x93\xB9");
+    QTest::newRow("UTF-8 Chinese") << QByteArray("\xE6\x96\xB9\xE6\xA1\x88.orvane")
+                                   << QString::fromUtf8("方案.orvane");
+    QTest::newRow("UTF-8 outside the BMP")
+        << QByteArray("\xF0\x9F\x93\xB9") << QString::fromUtf8("\xF0\x9F\x93\xB9");
     QTest::newRow("GBK") << GbkName << QString();
     QTest::newRow("a lone continuation byte") << QByteArray("a\x80z") << QString();
     QTest::newRow("a sequence cut at the end") << QByteArray("a\xE6\x96") << QString();
@@ -102,7 +105,8 @@ void tst_FileNameCodec::bytesRoundTrip()
 
 void tst_FileNameCodec::piecesDecodeAsTheWhole()
 {
-    const QByteArray bytes = QByteArray("\xE6\x96\xB9 \xF0\x9F\x93\xB9 ") + GbkName + QByteArray("\xED\xB2\x80\xE6");
+    const QByteArray bytes
+        = QByteArray("\xE6\x96\xB9 \xF0\x9F\x93\xB9 ") + GbkName + QByteArray("\xED\xB2\x80\xE6");
     const QString whole = QFile::decodeName(bytes);
     std::unique_ptr<QTextDecoder> decoder(QTextCodec::codecForLocale()->makeDecoder());
     QString pieces;
@@ -126,10 +130,12 @@ void tst_FileNameCodec::filesByTheirBytes()
     const QFileInfo info(path);
     QVERIFY(info.isFile());
     QCOMPARE(QFile::encodeName(info.absoluteFilePath()), m_raw);
-    QCOMPARE(QFile::encodeName(info.canonicalFilePath()), QFile::encodeName(QFileInfo(m_folder.path()).canonicalFilePath()) + '/' + GbkName);
+    QCOMPARE(QFile::encodeName(info.canonicalFilePath()),
+        QFile::encodeName(QFileInfo(m_folder.path()).canonicalFilePath()) + '/' + GbkName);
 
     // A folder listing names it so that it opens.
-    const QFileInfoList listed = QDir(m_folder.path()).entryInfoList({ QStringLiteral("plan-*") }, QDir::Files, QDir::Name);
+    const QFileInfoList listed
+        = QDir(m_folder.path()).entryInfoList({ QStringLiteral("plan-*") }, QDir::Files, QDir::Name);
     QCOMPARE(listed.size(), 2);
     QStringList contents;
     for (const QFileInfo &entry : listed)
@@ -143,7 +149,8 @@ void tst_FileNameCodec::filesByTheirBytes()
         QSettings settings(settingsFile, QSettings::IniFormat);
         settings.setValue(QStringLiteral("plans/recent"), QStringList { path });
     }
-    const QStringList recent = QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("plans/recent")).toStringList();
+    const QStringList recent
+        = QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("plans/recent")).toStringList();
     QCOMPARE(recent, QStringList { path });
     QCOMPARE(readAll(recent.value(0)), QByteArray("the GBK plan"));
 

@@ -23,7 +23,8 @@ PlanDocument plan(int groups, const QString &customer)
 {
     PlanDocument document;
     for (int number = 1; number <= groups; ++number)
-        document.groups.append(fixedGroup(number, QStringLiteral("Gate %1").arg(number), number, 512.0 * number));
+        document.groups.append(
+            fixedGroup(number, QStringLiteral("Gate %1").arg(number), number, 512.0 * number));
     document.details.customer = customer;
     return document;
 }
@@ -140,7 +141,8 @@ void tst_HandOver::duringPlanDetails()
         if (auto *details = qobject_cast<PlanDetailsDialog *>(dialog)) {
             window.handOver(m_planB);
             QTimer::singleShot(300, details, [details] {
-                details->findChild<QLineEdit *>(QStringLiteral("m_lineEditCustomer"))->setText(QStringLiteral("Edited A"));
+                details->findChild<QLineEdit *>(QStringLiteral("m_lineEditCustomer"))
+                    ->setText(QStringLiteral("Edited A"));
                 details->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
             });
         } else if (qobject_cast<NM_Orvane::SaveChangesDialog *>(dialog)) {
@@ -158,7 +160,8 @@ void tst_HandOver::duringPlanDetails()
     QCOMPARE(model->count(), 2);
     QVERIFY(!model->isModified());
     QCOMPARE(answerer.seen.size(), 2);
-    QVERIFY2(answerer.seen.at(1).startsWith(QLatin1String("SaveChangesDialog")), qPrintable(answerer.seen.join('\n')));
+    QVERIFY2(answerer.seen.at(1).startsWith(QLatin1String("SaveChangesDialog")),
+        qPrintable(answerer.seen.join('\n')));
     QCOMPARE(answerer.mostOpen, 1);
     QCOMPARE(bytesOf(m_planA), fileA);
     QCOMPARE(bytesOf(m_planB), fileB);
@@ -196,7 +199,8 @@ void tst_HandOver::duringSaveAs()
     PlanModel *model = window.page.planModel();
     QCOMPARE(model->filePath(), QFileInfo(copy).absoluteFilePath());
     QCOMPARE(model->details().customer, QStringLiteral("Customer A"));
-    QVERIFY2(answerer.seen.at(1).startsWith(QLatin1String("APP_WARNINGDLG")), qPrintable(answerer.seen.at(1)));
+    QVERIFY2(
+        answerer.seen.at(1).startsWith(QLatin1String("APP_WARNINGDLG")), qPrintable(answerer.seen.at(1)));
     QVERIFY2(answerer.seen.at(1).contains(QLatin1String("B.orvane")), qPrintable(answerer.seen.at(1)));
     QCOMPARE(answerer.mostOpen, 1);
     QTest::qWait(300);
@@ -209,8 +213,10 @@ void tst_HandOver::burstWhileBusy_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("busyDialog");
-    QTest::newRow("missing plans while Plan Details is open") << "actionPlanDetails" << "PlanDetailsDialog";
-    QTest::newRow("missing plans while Save As is open") << "actionSavePlanAs" << "QFileDialog";
+    QTest::newRow("missing plans while Plan Details is open") << "actionPlanDetails"
+                                                              << "PlanDetailsDialog";
+    QTest::newRow("missing plans while Save As is open") << "actionSavePlanAs"
+                                                         << "QFileDialog";
 }
 
 // Today's failure stacked one modal hint per failing hand-over; now the
@@ -248,7 +254,8 @@ void tst_HandOver::burstWhileBusy()
     QTRY_COMPARE(answerer.seen.size(), 2);
     QTest::qWait(400);
     QCOMPARE(answerer.seen.size(), 2);
-    QVERIFY2(answerer.seen.at(1).contains(QStringLiteral("missing %1.orvane").arg(Burst)), qPrintable(answerer.seen.at(1)));
+    QVERIFY2(answerer.seen.at(1).contains(QStringLiteral("missing %1.orvane").arg(Burst)),
+        qPrintable(answerer.seen.at(1)));
     QCOMPARE(answerer.mostOpen, 1);
     QCOMPARE(window.page.planModel()->details().customer, QStringLiteral("Customer A"));
 }
