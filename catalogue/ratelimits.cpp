@@ -45,3 +45,18 @@ qint64 RateLimits::wholeKbps(double kbps)
         return 0;
     return static_cast<qint64>(std::trunc(kbps));
 }
+
+QString RateLimits::kbpsText(double kbps)
+{
+    if (!(kbps >= -MaxChannelKbps && kbps <= MaxChannelKbps))
+        return QStringLiteral("0");
+    QString text = QString::number(kbps, 'f', KbpsDecimals);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    // A figure that rounds to nothing below zero is no negative rate.
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}

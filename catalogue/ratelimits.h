@@ -38,4 +38,13 @@ public:
     // that is not a number or lies beyond MaxChannelKbps either way gives 0,
     // so the conversion never sees a value the integer cannot hold.
     static qint64 wholeKbps(double kbps);
+
+    // The decimals a rate is shown and typed with: a thousandth of a kbps.
+    static constexpr int KbpsDecimals = 3;
+    // A bitrate as every view shows it, the editor's rate field and the
+    // cards alike: to KbpsDecimals decimals with the trailing zeros dropped,
+    // never in exponent form ("2457.6", "25", "1000000"). Nothing is cut
+    // off a figure that has fewer decimals. A value that is not a number or
+    // lies beyond MaxChannelKbps either way gives "0", as wholeKbps does.
+    static QString kbpsText(double kbps);
 };

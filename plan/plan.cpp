@@ -113,8 +113,9 @@ QVector<Plan::GroupId> Plan::convertFrameStandard(FrameStandard to, BitrateCalcu
         if (kind == DeviceKind::Unknown)
             continue;
         changed.append(it.key());
-        // The editor stores the computed figure as a whole number, so equal
-        // integer parts mean the user did not type a rate of their own.
+        // The editor stores the computed figure (older plans hold it cut to a
+        // whole number), so equal integer parts mean the user did not type a
+        // rate of their own.
         if (!catalogue)
             catalogue.emplace();
         const int kindIndex = static_cast<int>(kind);

@@ -37,8 +37,8 @@ private slots:
     void frameStandard();
     void fractionalFrameRates_data();
     void fractionalFrameRates();
-    void recommendedRateTruncated_data();
-    void recommendedRateTruncated();
+    void recommendedRateExact_data();
+    void recommendedRateExact();
     void typedRateOverwritten_data();
     void typedRateOverwritten();
     void groupNames_data();
@@ -160,21 +160,21 @@ void tst_DeviceEditor::fractionalFrameRates()
     QCOMPARE(rateOf(editor), rate);
 }
 
-void tst_DeviceEditor::recommendedRateTruncated_data()
+void tst_DeviceEditor::recommendedRateExact_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("resolution");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("rate");
 
-    // The recommended figure is cut to a whole number, never rounded up.
-    QTest::newRow("IPC D1 at 16 frames: 25.6 is 25") << 0 << 0 << 6 << "25";
-    QTest::newRow("IPC D1 at 8 frames: 12.96 is 12") << 0 << 0 << 11 << "12";
+    // The recommended figure as the cards show it: nothing cut off.
+    QTest::newRow("IPC D1 at 16 frames: 25.6") << 0 << 0 << 6 << "25.6";
+    QTest::newRow("IPC D1 at 8 frames: 12.96") << 0 << 0 << 11 << "12.96";
     QTest::newRow("IPC 1080P at 24 frames: 96 stays 96") << 0 << 1 << 2 << "96";
-    QTest::newRow("DVR CIF at 3 frames: 2.96 is 2") << 1 << 1 << 15 << "2";
+    QTest::newRow("DVR CIF at 3 frames: 2.96") << 1 << 1 << 15 << "2.96";
 }
 
-void tst_DeviceEditor::recommendedRateTruncated()
+void tst_DeviceEditor::recommendedRateExact()
 {
     QFETCH(int, kind);
     QFETCH(int, resolution);

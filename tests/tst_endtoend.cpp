@@ -95,6 +95,14 @@ void tst_EndToEnd::recordingSection()
     window.planHistory()->stack()->undo();
     QCOMPARE(model->recording(id).hoursPerDay, 0);
     QCOMPARE(child<QLabel>(&window, "m_labelRecording")->text(), QStringLiteral("Motion 50 %"));
+
+    // The edit over, the section holds what it held for new groups before
+    // it: the next group added records continuously.
+    QCOMPARE(child<QComboBox>(&window, "m_comboRecordingMode")->currentIndex(), 0);
+    QCOMPARE(child<QSpinBox>(&window, "m_spinGroupHours")->value(), 0);
+    addGroup(window, QStringLiteral("2"));
+    QCOMPARE(model->count(), 2);
+    QVERIFY(model->recording(model->ids().last()).isDefault());
 }
 
 int tst_EndToEnd::cardCount(OrvaneMainPage &window)

@@ -10,6 +10,8 @@ class tst_RateLimits : public QObject
 private slots:
     void ranges_data();
     void ranges();
+    void kbpsText_data();
+    void kbpsText();
 };
 
 void tst_RateLimits::ranges_data()
@@ -50,6 +52,34 @@ void tst_RateLimits::ranges()
     QCOMPARE(RateLimits::isFrameRate(value), frameRate);
     QCOMPARE(RateLimits::isBitrate(value), bitrate);
     QCOMPARE(RateLimits::wholeKbps(value), wholeKbps);
+}
+
+void tst_RateLimits::kbpsText_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<QString>("text");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    QTest::newRow("2048 at 30 frames of 25 is 2457.6, not 2457") << 2048.0 * 30 / 25 << "2457.6";
+    QTest::newRow("4096 at 30 frames of 25 is 4915.2") << 4096.0 * 30 / 25 << "4915.2";
+    QTest::newRow("a whole figure has no point") << 2048.0 << "2048";
+    QTest::newRow("thousandths stay") << 12.125 << "12.125";
+    QTest::newRow("float noise goes") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("a million, not 1e+06") << 1e6 << "1000000";
+    QTest::newRow("the largest channel figure") << 1e9 << "1000000000";
+    QTest::newRow("beyond it") << 1e9 + 1 << "0";
+    QTest::newRow("the scene table's missing row") << -1.0 << "-1";
+    QTest::newRow("a negative crumb is 0") << -0.0001 << "0";
+    QTest::newRow("nan") << nan << "0";
+}
+
+void tst_RateLimits::kbpsText()
+{
+    QFETCH(double, kbps);
+    QFETCH(QString, text);
+
+    QCOMPARE(RateLimits::kbpsText(kbps), text);
 }
 
 QTEST_GUILESS_MAIN(tst_RateLimits)

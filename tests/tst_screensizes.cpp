@@ -4,11 +4,10 @@
 // is whole inside the window and nothing needs scrolling sideways.
 //
 // Run with ORVANE_SHOT_DIR set, it also saves a picture of each state there.
-#include "app/toolsapplication.h"
-#include "toolkit/core/guienvironment.h"
-#include "toolkit/core/targetpath.h"
 #include "ui/deviceeditor.h"
 #include "ui/orvanemainpage.h"
+
+#include "tests/screenunit.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -20,12 +19,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextDocument>
-#include <QTranslator>
 #include <QtTest>
 
-#include <memory>
-#include <vector>
+using namespace ScreenUnit;
 
 class tst_ScreenSizes : public QObject
 {
@@ -46,60 +42,10 @@ private:
     QStringList faultsOf(OrvaneMainPage &window);
     void showWindow(OrvaneMainPage &window, const QSize &size);
 
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    ScreenLanguage m_language;
 };
 
 namespace {
-
-const char *const Stage = ORVANE_STAGE_DIR;
-
-template <typename T> T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-QString nameOf(const QWidget *widget)
-{
-    return QStringLiteral("%1 (%2)").arg(
-        widget->objectName(), QLatin1String(widget->metaObject()->className()));
-}
-
-// Whether the text of a label needs more room than the label has.
-bool labelTextCut(const QLabel *label)
-{
-    const QString text = label->text();
-    if (text.isEmpty())
-        return false;
-    const QRect room = label->contentsRect();
-    if (label->wordWrap())
-        return label->heightForWidth(room.width()) > room.height() + 1;
-    if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        return document.idealWidth() > room.width() + 1 || document.size().height() > room.height() + 1;
-    }
-    const QFontMetrics metrics(label->font());
-    const QSize needed = metrics.size(0, text);
-    return needed.width() > room.width() + 1 || needed.height() > room.height() + 1;
-}
-
-bool buttonTextCut(const QAbstractButton *button)
-{
-    if (button->text().isEmpty())
-        return false;
-    if (qobject_cast<const QPushButton *>(button)) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text())
-            + (button->icon().isNull() ? 0 : button->iconSize().width());
-        return needed > button->width();
-    }
-    // Radio buttons and check boxes: the indicator, the gap and the text.
-    return button->sizeHint().width() > button->width() + 1;
-}
 
 // Counts the resizes and layout requests of the widgets it watches.
 class LayoutActivity : public QObject
@@ -148,23 +94,7 @@ void tst_ScreenSizes::cleanup()
 
 void tst_ScreenSizes::setLanguage(const QString &language)
 {
-    for (const auto &translator : m_translators)
-        QCoreApplication::removeTranslator(translator.get());
-    m_translators.clear();
-    const bool chinese = language == QLatin1String("zh");
-    const QStringList files = chinese ? QStringList { QStringLiteral("orvane_zh.qm"),
-        QStringLiteral("qt_zh_CN.qm"), QStringLiteral("MovraGUIToolkit_zh.qm") }
-                                      : QStringList { QStringLiteral("orvane_en.qm") };
-    for (const QString &file : files) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(file, QLatin1String(Stage) + QStringLiteral("/translations"))) {
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
-    }
-    MovraGUIToolkit::InitGuiLanguage(chinese ? 1 : 0);
-    MovraGUIToolkit::InitGuiLocale(chinese ? QLocale(QLocale::Chinese, QLocale::China)
-                                           : QLocale(QLocale::English, QLocale::UnitedStates));
+    m_language.set(language);
 }
 
 void tst_ScreenSizes::addGroup(
@@ -208,14 +138,8 @@ QStringList tst_ScreenSizes::faultsOf(OrvaneMainPage &window)
             area->ensureWidgetVisible(widget, 0, 0);
             QCoreApplication::processEvents();
         }
-        const QRect rect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        if (!onCard && !window.rect().contains(rect))
-            faults << QStringLiteral("%1 outside the window at %2,%3 %4x%5")
-                          .arg(nameOf(widget))
-                          .arg(rect.x())
-                          .arg(rect.y())
-                          .arg(rect.width())
-                          .arg(rect.height());
+        if (const QString outside = outsideFault(widget, &window); !onCard && !outside.isEmpty())
+            faults << outside;
         // Cut by anything around it, up to the scroll area's view. On a card,
         // a figure whose box runs past the card's edge is cut only when its
         // text does.
@@ -237,10 +161,7 @@ QStringList tst_ScreenSizes::faultsOf(OrvaneMainPage &window)
                 break;
             }
         }
-        if (const auto *label = qobject_cast<QLabel *>(widget); label && labelTextCut(label))
-            faults << QStringLiteral("%1 text cut: %2").arg(nameOf(widget), label->text());
-        if (const auto *button = qobject_cast<QAbstractButton *>(widget); button && buttonTextCut(button))
-            faults << QStringLiteral("%1 text cut: %2").arg(nameOf(widget), button->text());
+        faults << textFaults(widget);
     }
     return faults;
 }
@@ -507,16 +428,7 @@ void tst_ScreenSizes::editOpensFoldedEditor()
 
 int main(int argc, char *argv[])
 {
-    apt::ToolsApplication app(
-        QStringLiteral("tst_screensizes%1").arg(QCoreApplication::applicationPid()), argc, argv);
-    MovraGUIToolkit::SetTargetPathOverride(QString::fromLatin1(Stage));
-    QCoreApplication::addLibraryPath(QString::fromLatin1(Stage) + QStringLiteral("/plugins"));
-    app.loadConfigure();
-    app.loadFont();
-    app.loadSkin();
-    app.loadStyle();
-    tst_ScreenSizes test;
-    return QTest::qExec(&test, argc, argv);
+    return runScreenUnit<tst_ScreenSizes>("tst_screensizes", argc, argv);
 }
 
 #include "tst_screensizes.moc"

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMutexLocker>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QScrollBar>
@@ -181,11 +180,6 @@ QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData()
     return data;
 }
 
-void DeviceAddPage::OnGetFramerateStandard()
-{
-    emit SignalFramerateStandard(0);
-}
-
 void DeviceAddPage::OnFrametareStandardChanged(int index)
 {
     if (index == 0)
@@ -196,21 +190,13 @@ void DeviceAddPage::OnFrametareStandardChanged(int index)
 
 void DeviceAddPage::resizeEvent(QResizeEvent *event)
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        const QSize rowSize = event->size().width() < OneRowPageMinWidth ? QSize(50, 84) : QSize(50, 60);
-        QListWidget *list = ui->m_listWidgetDiskData;
-        for (int row = 0; row < list->count(); ++row)
-            list->item(row)->setSizeHint(rowSize);
-    }
+    const QSize rowSize = event->size().width() < OneRowPageMinWidth ? QSize(50, 84) : QSize(50, 60);
+    QListWidget *list = ui->m_listWidgetDiskData;
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(rowSize);
     QWidget::resizeEvent(event);
     if (m_rows.size() > EagerCardLimit)
         QMetaObject::invokeMethod(this, &DeviceAddPage::makeCardsInView, Qt::QueuedConnection);
-}
-
-bool DeviceAddPage::replaceGroup(long long id, const StructDeviceItem &group)
-{
-    return m_history->replaceGroup(id, group);
 }
 
 long long DeviceAddPage::selectedId() const
@@ -232,9 +218,6 @@ void DeviceAddPage::addRow(long long id, int row, bool withCard)
 
 NM_Orvane::DeviceItemWidget *DeviceAddPage::makeCard(QListWidgetItem *item)
 {
-    // Held while the card goes in; whatever the model's other views do for
-    // the new group (showing the list, which resizes it) comes after.
-    QMutexLocker locker(&m_mutex);
     const long long id = item->data(IdRole).toLongLong();
     const StructDeviceItem group = m_model->group(id);
     // The view takes the card over as the row's item widget.

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -52,15 +51,12 @@ public:
     // The groups on the cards, as data.
     const Plan &plan() const;
 
-    // Replaces one group in place: its card, id and position stay.
-    bool replaceGroup(long long id, const StructDeviceItem &group);
     // The id of the selected card, or 0.
     long long selectedId() const;
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
     void SianalDeviceDelete(int iChannelGroupNumber);
-    void SignalFramerateStandard(int index);
     void signalCover();
     void signalDisvocer();
     // A card was double-clicked or activated: the user wants to edit it.
@@ -77,7 +73,6 @@ public slots:
     QMap<long long, StructDeviceItem> getDeviceData();
 
 private slots:
-    void OnGetFramerateStandard();
     void OnFrametareStandardChanged(int index);
 
 protected:
@@ -112,5 +107,4 @@ private:
     QMetaObject::Connection m_modelConnections[5];
     // Groups added one by one as a batch report their total once, at the end.
     bool m_quietTotal = false;
-    QMutex m_mutex;
 };

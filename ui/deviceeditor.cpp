@@ -6,6 +6,7 @@
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/ratelimits.h"
 #include "plan/devicegroup.h"
+#include "toolkit/cdecimalvalidator.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/core/guienvironment.h"
 #include "virad/wrappinglabel.h"
@@ -22,34 +23,6 @@ namespace {
 constexpr int FirstFractionalFramePosition = 18;
 constexpr double FractionalFrameRates[] = { 0.5, 0.25, 0.125, 0.0625 };
 constexpr int FractionalFrameRateCount = int(sizeof(FractionalFrameRates) / sizeof(FractionalFrameRates[0]));
-
-constexpr int ExpandedWidth = 390;
-constexpr int CollapsedWidth = 34;
-
-// The form's gaps, as the form sets them and closed up.
-constexpr int NormalRowSpacing = 14;
-constexpr int CompactRowSpacing = 8;
-constexpr int NormalFormTop = 15;
-constexpr int CompactFormTop = 8;
-constexpr int NormalFormBottom = 19;
-constexpr int CompactFormBottom = 10;
-
-// Rows of a grid that show something: the grid puts its spacing only
-// between those.
-int shownRows(const QGridLayout *grid)
-{
-    int rows = 0;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            const QLayoutItem *item = grid->itemAtPosition(row, column);
-            if (item && !item->isEmpty()) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -68,45 +41,13 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     initConnections();
 
     setFixedWidth(400);
-    ui->m_lineEditScenceRecommandRate->setValidator(new MovraGUIToolkit::CIntValidator(0, 204800, this));
+    ui->m_lineEditScenceRecommandRate->setValidator(
+        new MovraGUIToolkit::CDecimalValidator(204800, RateLimits::KbpsDecimals, this));
     ui->m_lineEditChannelCounts->setValidator(new MovraGUIToolkit::CIntValidator(0, 1024, this));
     ui->m_lineEditChannelName->setMaxLength(20);
 }
 
 DeviceEditor::~DeviceEditor() = default;
-
-bool DeviceEditor::isFolded() const
-{
-    return ui->m_checkBoxSpread->isChecked();
-}
-
-void DeviceEditor::setFolded(bool folded)
-{
-    ui->m_checkBoxSpread->setChecked(folded);
-}
-
-void DeviceEditor::setCompact(bool compact)
-{
-    if (compact == m_compact)
-        return;
-    m_compact = compact;
-    const int spacing = compact ? CompactRowSpacing : NormalRowSpacing;
-    ui->gridLayout_4->setVerticalSpacing(spacing);
-    ui->gridLayout_5->setVerticalSpacing(spacing);
-    QMargins form = ui->gridLayout_4->contentsMargins();
-    form.setTop(compact ? CompactFormTop : NormalFormTop);
-    ui->gridLayout_4->setContentsMargins(form);
-    QMargins border = ui->verticalLayout_4->contentsMargins();
-    border.setBottom(compact ? CompactFormBottom : NormalFormBottom);
-    ui->verticalLayout_4->setContentsMargins(border);
-}
-
-int DeviceEditor::compactSaving() const
-{
-    const int gaps = qMax(0, shownRows(ui->gridLayout_4) - 1) + qMax(0, shownRows(ui->gridLayout_5) - 1);
-    return gaps * (NormalRowSpacing - CompactRowSpacing) + (NormalFormTop - CompactFormTop)
-        + (NormalFormBottom - CompactFormBottom);
-}
 
 void DeviceEditor::initControls()
 {
@@ -206,13 +147,6 @@ QObject *DeviceEditor::getScenceSelector()
     return ui->m_scenceSelector;
 }
 
-void DeviceEditor::OnSpreadChanged(bool spread)
-{
-    ui->m_verticalWidgetAddBorder->setVisible(!spread);
-    ui->verticalFrame->setVisible(spread);
-    setFixedWidth(spread ? CollapsedWidth : ExpandedWidth);
-}
-
 void DeviceEditor::OnFrametareStandardPAL()
 {
     OnSetFrameByStandard(0);
@@ -229,7 +163,10 @@ void DeviceEditor::OnDeviceTypeChanged(int index)
 {
     if (!isFixedRateMode() || (index != 0 && index != 1))
         return;
+    // A resolution the new kind lists too stays chosen.
+    const QString resolution = ui->m_comboBoxResolution->currentText();
     refillResolutionsNotifying(m_pDeviceInfoManager->getResolutionNames(index + 1));
+    selectText(ui->m_comboBoxResolution, resolution);
     refreshFixedRate();
 }
 
@@ -329,8 +266,6 @@ void DeviceEditor::OnSetFrameByStandard(int index)
 
 void DeviceEditor::enterFixedRateMode()
 {
-    emit signalGetFrameStandard();
-
     ui->m_scenceSelector->hide();
     ui->m_labelFrameRate->show();
     ui->m_comboxFrameRate->show();
@@ -373,7 +308,8 @@ void DeviceEditor::refreshFixedRate()
         frameRate = FractionalFrameRates[position - FirstFractionalFramePosition];
 
     const double bitrate = m_pBitrateCalculator->calculateChannelBitrate(kind, resolution, frameRate);
-    ui->m_lineEditScenceRecommandRate->setText(QString::number(RateLimits::wholeKbps(bitrate), 10));
+    // Shown as the cards show a rate, so a group reads the same in both.
+    ui->m_lineEditScenceRecommandRate->setText(RateLimits::kbpsText(bitrate));
     m_bScenceHasNoRate = false;
     m_labelRateHint->hide();
 }

@@ -17,6 +17,7 @@ class DeviceConfigReader;
 class DeviceInfoManager;
 class OrvaneMainPage;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -54,9 +55,14 @@ public:
     void followGroupNumbers(const QVector<int> &numbers);
     void takeGroupNumber(int number);
 
-    // Editing a group: its values go into the form, "+ Add" reads "Save
-    // Changes" and saving emits signalReplaceDevice with the group's number.
-    void beginEdit(long long id, const StructDeviceItem &group);
+    // Editing a group: its values and its recording go into the form, "+ Add"
+    // reads "Save Changes" and saving emits signalReplaceDevice with the
+    // group's number and recording. Whichever way the edit ends (saved,
+    // cancelled, Esc), the recording section goes back to what it held for
+    // new groups before: an edited group's recording never passes to the
+    // next group added.
+    void beginEdit(long long id, const StructDeviceItem &group,
+        const GroupRecording &recording = GroupRecording());
     // How the next group added, or the group edited, records: the folded
     // "Recording" section.
     GroupRecording recording() const;
@@ -75,10 +81,9 @@ public:
 
 signals:
     void signalAddDevice(const StructDeviceItem &item);
-    void signalGetFrameStandard();
     void signalAppStart();
     void signalCurrentFrameStandard(int index);
-    void signalReplaceDevice(long long id, const StructDeviceItem &item);
+    void signalReplaceDevice(long long id, const StructDeviceItem &item, const GroupRecording &recording);
 
 public slots:
     void setDeviceTypes(QVector<StructDeviceType> deviceTypes);
@@ -89,6 +94,10 @@ public slots:
     void OnSpreadChanged(bool spread);
     void OnFrametareStandardPAL();
     void OnFrametareStandardNTSC();
+
+protected:
+    // Esc cancels an edit.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void OnDeviceTypeChanged(int index);
@@ -146,6 +155,8 @@ private:
     // The group as it came in, and the form as it showed it.
     StructDeviceItem m_editOriginal;
     StructDeviceItem m_editLoaded;
+    // The recording section as it was for new groups when the edit began.
+    GroupRecording m_newGroupRecording;
     QPushButton *m_btnCancelEdit = nullptr;
     // The rate field holds the scene table's "no such row" answer.
     bool m_bScenceHasNoRate = false;

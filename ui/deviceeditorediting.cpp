@@ -4,11 +4,13 @@
 #include "ui/ui_deviceeditor.h"
 
 #include "catalogue/deviceinfomanager.h"
+#include "catalogue/ratelimits.h"
 #include "plan/plandocument.h"
 #include "plan/plantypes.h"
 #include "toolkit/core/guienvironment.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 void DeviceEditor::setFrameStandardQuietly(FrameStandard standard)
@@ -55,8 +57,11 @@ void DeviceEditor::selectEncoding(QComboBox *box, const QString &encoding)
         box->setCurrentIndex(index);
 }
 
-void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group)
+void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group, const GroupRecording &recording)
 {
+    if (!isEditing())
+        m_newGroupRecording = ui->m_recordingSection->recording();
+    ui->m_recordingSection->setRecording(recording);
     ui->m_lineEditChannelName->setText(PlanDocument::baseName(group));
     ui->m_lineEditChannelCounts->setText(QString::number(group.iChannelCounts));
     selectText(ui->m_comboBoxDeviceType, group.strDeviceType);
@@ -73,8 +78,9 @@ void DeviceEditor::beginEdit(long long id, const StructDeviceItem &group)
         selectText(ui->m_comboBoxResolution, group.strResolution);
         selectEncoding(ui->m_comboxEncodingType, group.strEncodeType);
     }
-    // The rate as the group carries it, typed or computed.
-    setScenceRecommandRateText(QString::number(group.dBitrate, 'g', 10));
+    // The rate as the group carries it, typed or computed, shown as its card
+    // shows it.
+    setScenceRecommandRateText(RateLimits::kbpsText(group.dBitrate));
 
     m_editId = id;
     m_editGroupNumber = group.iChannelGroupNumber;
@@ -108,6 +114,8 @@ void DeviceEditor::setRecording(const GroupRecording &recording)
 
 void DeviceEditor::cancelEdit()
 {
+    if (isEditing())
+        ui->m_recordingSection->setRecording(m_newGroupRecording);
     m_editId = 0;
     m_editGroupNumber = 0;
     m_editOriginal = StructDeviceItem();
@@ -166,6 +174,17 @@ void DeviceEditor::saveEdit()
 {
     const long long id = m_editId;
     const StructDeviceItem item = editedRecord();
+    const GroupRecording recording = ui->m_recordingSection->recording();
     cancelEdit();
-    emit signalReplaceDevice(id, item);
+    emit signalReplaceDevice(id, item, recording);
+}
+
+void DeviceEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isEditing()) {
+        cancelEdit();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "ui/deviceitemwidget.h"
 
+#include "catalogue/ratelimits.h"
 #include "plan/plantypes.h"
 #include "toolkit/core/guienvironment.h"
 #include "virad/label.h"
@@ -233,10 +234,10 @@ constexpr int OneRowMinWidth = 640;
 constexpr int WideOneRowMinWidth = 741;
 constexpr int WideTwoRowMinWidth = 460;
 // The rate as the plan holds it, the same after opening a plan as after a
-// frame-rate standard change.
+// frame-rate standard change, and as the editor shows it.
 QString rateText(double bitrate)
 {
-    return QString::number(bitrate, 'g', 6);
+    return RateLimits::kbpsText(bitrate);
 }
 
 // Below these card widths the scene figure would get no room at all; it

@@ -229,33 +229,6 @@ void OrvaneMainPage::initConnections()
     followPlan();
 }
 
-void OrvaneMainPage::resizeAddBoarder() { }
-
-const QObject *OrvaneMainPage::getDeviceEditor()
-{
-    return m_pDeviceEditor;
-}
-
-const QObject *OrvaneMainPage::getScenceSelector()
-{
-    return m_pDeviceEditor->getScenceSelector();
-}
-
-const QObject *OrvaneMainPage::getCapacityCalculation()
-{
-    return m_pCapacityCalculation;
-}
-
-const QObject *OrvaneMainPage::getDeviceAddPage()
-{
-    return m_pCapacityCalculation->getDeviceAddPage();
-}
-
-const QObject *OrvaneMainPage::getDataCalculatorPage()
-{
-    return m_pCapacityCalculation->getDataCalculatorPage();
-}
-
 const QObject *OrvaneMainPage::getDataDisplayPageSize()
 {
     return m_pCapacityCalculation->getDataDisplayPageSize();
@@ -270,6 +243,9 @@ void OrvaneMainPage::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
         emit signalGetHelp();
+    } else if (e->key() == Qt::Key_Escape && m_pDeviceEditor->isEditing()) {
+        // Wherever the focus is, as in the editor itself.
+        m_pDeviceEditor->cancelEdit();
     } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         && !m_pDeviceEditor->isAncestorOf(QApplication::focusWidget())) {
         // Enter in the editor's fields adds or saves there; only elsewhere it

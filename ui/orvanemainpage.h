@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/devicerecords.h"
+#include "plan/grouprecording.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -56,12 +57,6 @@ public slots:
     // the front and opens it after the unsaved-changes question, once no
     // dialog of the window is open (see PlanHandOver).
     void openPlanRequested(const QString &path);
-    void resizeAddBoarder();
-    const QObject *getDeviceEditor();
-    const QObject *getScenceSelector();
-    const QObject *getCapacityCalculation();
-    const QObject *getDeviceAddPage();
-    const QObject *getDataCalculatorPage();
     const QObject *getDataDisplayPageSize();
     const QObject *getDataDisplayPageTime();
 
@@ -80,7 +75,7 @@ private slots:
     void OnMenuHelpClicked();
     void OnMenuUpdateClicked();
     void editGroup(long long id);
-    void replaceGroup(long long id, const StructDeviceItem &group);
+    void replaceGroup(long long id, const StructDeviceItem &group, const GroupRecording &recording);
     void showReport();
     void updateTitle(const QString &title);
     void editPlanDetails();

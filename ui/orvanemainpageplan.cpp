@@ -143,9 +143,11 @@ void OrvaneMainPage::fillRecentMenu()
 {
     m_recentMenu->clear();
     const QStringList plans = m_planSession->recentPlans();
-    for (const QString &path : plans) {
+    const QStringList labels = PlanSession::recentLabels(plans);
+    for (int i = 0; i < plans.size(); ++i) {
+        const QString path = plans.at(i);
         // "&" would be read as a mnemonic.
-        QString text = QFileInfo(path).fileName();
+        QString text = labels.at(i);
         text.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *action = m_recentMenu->addAction(text);
         action->setToolTip(QDir::toNativeSeparators(path));
@@ -208,13 +210,12 @@ void OrvaneMainPage::editGroup(long long id)
     // edit needs it open (the results then go under the list).
     if (m_pDeviceEditor->isFolded())
         m_pDeviceEditor->setFolded(false);
-    m_pDeviceEditor->beginEdit(id, m_planModel->group(id));
-    m_pDeviceEditor->setRecording(m_planModel->recording(id));
+    m_pDeviceEditor->beginEdit(id, m_planModel->group(id), m_planModel->recording(id));
 }
 
-void OrvaneMainPage::replaceGroup(long long id, const StructDeviceItem &group)
+void OrvaneMainPage::replaceGroup(long long id, const StructDeviceItem &group, const GroupRecording &recording)
 {
-    m_planHistory->replaceGroup(id, group, m_pDeviceEditor->recording());
+    m_planHistory->replaceGroup(id, group, recording);
 }
 
 void OrvaneMainPage::showReport()

@@ -23,6 +23,27 @@
 namespace {
 
 const char RecentKey[] = "plans/recent";
+const char FolderKey[] = "plans/folder";
+
+// A plan's site or customer as a file name: no folder separators or
+// characters file systems refuse, no blanks or dots at the ends.
+QString fileNameFrom(const QString &text)
+{
+    const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (const QChar c : text)
+        name += c.category() == QChar::Other_Control || refused.contains(c) ? QLatin1Char('-') : c;
+    name = name.simplified().left(80);
+    while (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
+        name = name.startsWith(QLatin1Char('.')) ? name.mid(1).trimmed() : name.chopped(1).trimmed();
+    return name;
+}
+
+// The trailing folder names of a path's folder, nearest last.
+QStringList folderParts(const QString &path)
+{
+    return QFileInfo(path).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -189,8 +210,8 @@ bool PlanSession::saveAs()
     ++m_saving;
     const auto done = qScopeGuard([this] { --m_saving; });
     emit signalCover();
-    QString path = QFileDialog::getSaveFileName(m_window, tr("Save Plan As"),
-        m_model->filePath().isEmpty() ? startFolder() : m_model->filePath(), tr("Orvane plans (*.orvane)"));
+    QString path = QFileDialog::getSaveFileName(
+        m_window, tr("Save Plan As"), suggestedPath(QStringLiteral(".orvane")), tr("Orvane plans (*.orvane)"));
     emit signalDiscover();
     if (path.isEmpty())
         return false;
@@ -218,20 +239,18 @@ void PlanSession::exportCsv()
 {
     ++m_busy;
     const auto done = qScopeGuard([this] { --m_busy; });
-    const QString planPath = m_model->filePath();
-    const QString suggestion = planPath.isEmpty() ? startFolder()
-                                                  : QFileInfo(planPath).absolutePath() + QLatin1Char('/')
-            + QFileInfo(planPath).completeBaseName() + QStringLiteral(".csv");
     emit signalCover();
-    QString path
-        = QFileDialog::getSaveFileName(m_window, tr("Export CSV"), suggestion, tr("CSV files (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(
+        m_window, tr("Export CSV"), suggestedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"));
     emit signalDiscover();
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     QString error;
-    if (!PlanCsv::save(path, m_model->document(), &error))
+    if (PlanCsv::save(path, m_model->document(), &error))
+        rememberFolder(path);
+    else
         showProblem(tr("The table could not be written to %1.\n%2").arg(QFileInfo(path).fileName(), error));
 }
 
@@ -256,8 +275,46 @@ void PlanSession::openRecent(const QString &path)
         openFile(path);
 }
 
+QStringList PlanSession::recentLabels(const QStringList &paths)
+{
+    QStringList labels;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        const QStringList mine = folderParts(path);
+        // As many trailing folder names as it takes to differ from every
+        // other plan of that name; all of them and more means the whole path.
+        int depth = 0;
+        for (const QString &other : paths) {
+            if (other == path || QFileInfo(other).fileName() != name)
+                continue;
+            const QStringList theirs = folderParts(other);
+            int shared = 0;
+            while (shared < mine.size() && shared < theirs.size()
+                && mine.at(mine.size() - 1 - shared) == theirs.at(theirs.size() - 1 - shared))
+                ++shared;
+            depth = qMax(depth, shared + 1);
+        }
+        if (depth == 0) {
+            labels << name;
+            continue;
+        }
+        const QString folder = depth >= mine.size()
+            ? QDir::toNativeSeparators(QFileInfo(path).absolutePath())
+            : QDir::toNativeSeparators(mine.mid(mine.size() - depth).join(QLatin1Char('/')));
+        labels << tr("%1 (%2)").arg(name, folder);
+    }
+    return labels;
+}
+
+void PlanSession::rememberFolder(const QString &path)
+{
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane"))
+        .setValue(QLatin1String(FolderKey), QFileInfo(path).absolutePath());
+}
+
 void PlanSession::rememberRecent(const QString &path)
 {
+    rememberFolder(path);
     QStringList list = recentPlans();
     list.removeAll(path);
     list.prepend(path);
@@ -300,5 +357,26 @@ void PlanSession::showProblem(const QString &text)
 
 QString PlanSession::startFolder() const
 {
-    return m_model->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_model->filePath()).absolutePath();
+    if (!m_model->filePath().isEmpty())
+        return QFileInfo(m_model->filePath()).absolutePath();
+    const QString last = QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane"))
+                             .value(QLatin1String(FolderKey))
+                             .toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
+QString PlanSession::suggestedPath(const QString &suffix) const
+{
+    QString name;
+    if (!m_model->filePath().isEmpty()) {
+        name = QFileInfo(m_model->filePath()).completeBaseName();
+    } else {
+        const PlanDetails details = m_model->details();
+        name = fileNameFrom(details.site);
+        if (name.isEmpty())
+            name = fileNameFrom(details.customer);
+        if (name.isEmpty())
+            name = tr("Untitled");
+    }
+    return startFolder() + QLatin1Char('/') + name + suffix;
 }

@@ -45,6 +45,9 @@ public:
     // The plans opened or saved last, newest first, at most RecentLimit.
     static constexpr int RecentLimit = 8;
     QStringList recentPlans() const;
+    // Menu labels for those paths, in their order: the file name, with as
+    // much of its folder as tells it from another plan of the same name.
+    static QStringList recentLabels(const QStringList &paths);
     // Opens one of them after the unsaved-changes question; a plan that is
     // no longer there leaves the list, with a message.
     void openRecent(const QString &path);
@@ -93,7 +96,13 @@ private:
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
     void showProblem(const QString &text);
+    // Where the file dialogs start: the plan's folder, or the folder a plan
+    // or table was last opened or saved in, or the home folder.
     QString startFolder() const;
+    // The file a save or export dialog suggests, with that suffix (".csv"):
+    // the plan's own name, or for a new plan one from its site or customer.
+    QString suggestedPath(const QString &suffix) const;
+    void rememberFolder(const QString &path);
 
     QWidget *m_window = nullptr;
     PlanModel *m_model = nullptr;

@@ -1,9 +1,13 @@
 #include "ui/recordingsection.h"
 
+#include "catalogue/ratelimits.h"
+#include "virad/wrappinglabel.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
@@ -46,7 +50,17 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_btnRecording->setAutoRaise(true);
     m_btnRecording->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_btnRecording->setArrowType(Qt::RightArrow);
-    m_vlayoutRecording->addWidget(m_btnRecording);
+    // The header: the button, and beside it what the folded fields hold
+    // when it is not the defaults, wrapped rather than cut.
+    m_hlayoutRecordingHeader = new QHBoxLayout();
+    m_hlayoutRecordingHeader->setObjectName(QStringLiteral("m_hlayoutRecordingHeader"));
+    m_hlayoutRecordingHeader->setSpacing(0);
+    m_hlayoutRecordingHeader->addWidget(m_btnRecording, 0, Qt::AlignTop);
+    m_labelRecordingSummary = new virad::WrappingLabel(this);
+    m_labelRecordingSummary->setObjectName(QStringLiteral("m_labelRecordingSummary"));
+    m_labelRecordingSummary->hide();
+    m_hlayoutRecordingHeader->addWidget(m_labelRecordingSummary, 1);
+    m_vlayoutRecording->addLayout(m_hlayoutRecordingHeader);
 
     m_widgetRecordingFields = new QWidget(this);
     m_widgetRecordingFields->setObjectName(QStringLiteral("m_widgetRecordingFields"));
@@ -130,6 +144,7 @@ void RecordingSection::setRecording(const GroupRecording &recording)
     m_spinGroupRetention->setValue(recording.retentionDays);
     m_spinAudio->setValue(recording.audioKbps);
     m_filling = false;
+    updateHeader();
 }
 
 bool RecordingSection::isOpen() const
@@ -142,6 +157,29 @@ void RecordingSection::setOpen(bool open)
     m_btnRecording->setChecked(open);
     m_btnRecording->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     m_widgetRecordingFields->setVisible(open);
+    updateHeader();
+}
+
+QString RecordingSection::summary(const GroupRecording &recording)
+{
+    QStringList parts;
+    if (recording.mode == GroupRecording::Mode::Motion)
+        parts << tr("motion %1 %").arg(recording.activityPercent);
+    if (recording.hasOwnHours())
+        parts << tr("%1 h").arg(recording.hoursPerDay);
+    if (recording.hasOwnRetention())
+        parts << tr("%1 d").arg(recording.retentionDays);
+    if (recording.audioKbps > 0.0)
+        parts << tr("audio %1 kbps").arg(RateLimits::kbpsText(recording.audioKbps));
+    return parts.join(tr(", "));
+}
+
+void RecordingSection::updateHeader()
+{
+    const QString text = isOpen() ? QString() : summary(recording());
+    m_btnRecording->setText(text.isEmpty() ? tr("Recording") : tr("Recording:"));
+    m_labelRecordingSummary->setText(text);
+    m_labelRecordingSummary->setVisible(!text.isEmpty());
 }
 
 void RecordingSection::fieldChanged()
@@ -149,6 +187,7 @@ void RecordingSection::fieldChanged()
     if (m_filling)
         return;
     m_spinActivity->setEnabled(m_comboRecordingMode->currentIndex() == 1);
+    updateHeader();
     emit recordingChanged();
 }
 
@@ -161,7 +200,7 @@ void RecordingSection::changeEvent(QEvent *event)
 
 void RecordingSection::retranslateUi()
 {
-    m_btnRecording->setText(tr("Recording"));
+    updateHeader();
     m_labelRecordingMode->setText(tr("Records :"));
     m_comboRecordingMode->setItemText(0, tr("Continuously"));
     m_comboRecordingMode->setItemText(1, tr("On motion"));
