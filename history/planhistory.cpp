@@ -1,293 +1,49 @@
 #include "history/planhistory.h"
 
-#include "plan/plandocument.h"
+#include "history/planstep.h"
 #include "plan/planmodel.h"
 
-#include <QMap>
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <QVector>
 
-// One undoable step. Steps run their first redo() on push, as QUndoStack
-// does, so doing a change and redoing it are one code path.
-class PlanStep : public QUndoCommand
+// A step on the undo stack. The step itself is shared, so that the stack can
+// be laid anew around the same steps when its oldest ones are dropped. The
+// first redo() runs on push, as QUndoStack does, so doing a change and
+// redoing it are one code path.
+class StepCommand : public QUndoCommand
 {
 public:
-    PlanStep(PlanHistory *history, const QString &text)
+    StepCommand(PlanHistory *history, std::shared_ptr<PlanStep> step)
         : m_history(history)
+        , m_step(std::move(step))
     {
-        setText(text);
+        setText(m_step->text());
     }
 
-    void undo() final
-    {
-        const bool was = m_history->m_replaying;
-        m_history->m_replaying = true;
-        backward(*m_history->model());
-        m_history->m_replaying = was;
-    }
-    void redo() final
-    {
-        const bool was = m_history->m_replaying;
-        m_history->m_replaying = m_done;
-        forward(*m_history->model());
-        m_done = true;
-        m_history->m_replaying = was;
-    }
+    const std::shared_ptr<PlanStep> &step() const { return m_step; }
 
-protected:
-    virtual void forward(PlanModel &model) = 0;
-    virtual void backward(PlanModel &model) = 0;
+    void undo() override
+    {
+        if (!m_history->m_relaying)
+            m_step->backward(*m_history->model());
+    }
+    void redo() override
+    {
+        if (!m_history->m_relaying)
+            m_step->forward(*m_history->model());
+    }
+    int id() const override { return m_step->mergeId(); }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        return !m_history->m_relaying && m_step->mergeWith(*static_cast<const StepCommand *>(other)->m_step);
+    }
 
 private:
     PlanHistory *m_history;
-    bool m_done = false;
+    std::shared_ptr<PlanStep> m_step;
 };
-
-namespace {
-
-QString groupName(const StructDeviceItem &record)
-{
-    return PlanDocument::baseName(record);
-}
-
-class AddStep : public PlanStep
-{
-public:
-    AddStep(PlanHistory *history, const StructDeviceItem &record, const GroupRecording &recording)
-        : PlanStep(history, PlanHistory::tr("Add \"%1\"").arg(groupName(record)))
-        , m_record(record)
-        , m_recording(recording)
-    {
-    }
-    long long groupId() const { return m_id; }
-
-protected:
-    void forward(PlanModel &model) override
-    {
-        if (m_id == 0)
-            m_id = model.addGroup(m_record, m_recording);
-        else
-            model.restoreGroup(m_id, m_record, m_recording);
-    }
-    void backward(PlanModel &model) override { model.removeGroup(m_id); }
-
-private:
-    StructDeviceItem m_record;
-    GroupRecording m_recording;
-    long long m_id = 0;
-};
-
-class EditStep : public PlanStep
-{
-public:
-    EditStep(PlanHistory *history, long long id, const DeviceGroup &before, const DeviceGroup &after)
-        : PlanStep(history, PlanHistory::tr("Edit \"%1\"").arg(groupName(before.record())))
-        , m_id(id)
-        , m_before(before)
-        , m_after(after)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.replaceGroup(m_id, m_after.record(), m_after.recording()); }
-    void backward(PlanModel &model) override
-    {
-        model.replaceGroup(m_id, m_before.record(), m_before.recording());
-    }
-
-private:
-    long long m_id;
-    DeviceGroup m_before;
-    DeviceGroup m_after;
-};
-
-class RecordingStep : public PlanStep
-{
-public:
-    RecordingStep(PlanHistory *history, long long id, const StructDeviceItem &record,
-        const GroupRecording &before, const GroupRecording &after)
-        : PlanStep(history, PlanHistory::tr("Recording of \"%1\"").arg(groupName(record)))
-        , m_id(id)
-        , m_before(before)
-        , m_after(after)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.setRecording(m_id, m_after); }
-    void backward(PlanModel &model) override { model.setRecording(m_id, m_before); }
-
-private:
-    long long m_id;
-    GroupRecording m_before;
-    GroupRecording m_after;
-};
-
-class DeleteStep : public PlanStep
-{
-public:
-    DeleteStep(PlanHistory *history, long long id, const DeviceGroup &group)
-        : PlanStep(history, PlanHistory::tr("Delete \"%1\"").arg(groupName(group.record())))
-        , m_id(id)
-        , m_group(group)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.removeGroup(m_id); }
-    void backward(PlanModel &model) override
-    {
-        model.restoreGroup(m_id, m_group.record(), m_group.recording());
-    }
-
-private:
-    long long m_id;
-    DeviceGroup m_group;
-};
-
-class ClearStep : public PlanStep
-{
-public:
-    ClearStep(PlanHistory *history, const QMap<long long, DeviceGroup> &groups)
-        : PlanStep(history, PlanHistory::tr("Clear"))
-        , m_groups(groups)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.clearGroups(); }
-    void backward(PlanModel &model) override { model.restoreGroups(m_groups); }
-
-private:
-    QMap<long long, DeviceGroup> m_groups;
-};
-
-QMap<long long, StructDeviceItem> records(const PlanModel &model)
-{
-    QMap<long long, StructDeviceItem> result;
-    for (auto it = model.plan().groups().constBegin(); it != model.plan().groups().constEnd(); ++it)
-        result.insert(it.key(), it->record());
-    return result;
-}
-
-class FrameStandardStep : public PlanStep
-{
-public:
-    FrameStandardStep(PlanHistory *history, FrameStandard from, FrameStandard to)
-        : PlanStep(history,
-              to == FrameStandard::Pal ? PlanHistory::tr("Switch to PAL") : PlanHistory::tr("Switch to NTSC"))
-        , m_from(from)
-        , m_to(to)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override
-    {
-        // The first time the catalogue decides the new rates; a redo puts
-        // back exactly what it decided then.
-        if (!m_converted) {
-            m_before = records(model);
-            model.convertFrameStandard(m_to);
-            m_after = records(model);
-            m_converted = true;
-        } else {
-            model.setFrameStandardAndGroups(m_to, m_after);
-        }
-    }
-    void backward(PlanModel &model) override { model.setFrameStandardAndGroups(m_from, m_before); }
-
-private:
-    FrameStandard m_from;
-    FrameStandard m_to;
-    bool m_converted = false;
-    QMap<long long, StructDeviceItem> m_before;
-    QMap<long long, StructDeviceItem> m_after;
-};
-
-// Which input a change touched, so that typing "40" into one field is one
-// step while a change of another field starts a new one.
-int inputField(const PlanInputs &a, const PlanInputs &b)
-{
-    if (a.driveArray != b.driveArray)
-        return 1;
-    if (a.diskSize != b.diskSize)
-        return 2;
-    if (a.diskUnit != b.diskUnit)
-        return 3;
-    if (a.timeDailyHours != b.timeDailyHours)
-        return 4;
-    if (a.retention != b.retention)
-        return 5;
-    if (a.retentionUnit != b.retentionUnit)
-        return 6;
-    if (a.sizeDailyHours != b.sizeDailyHours)
-        return 7;
-    return 8;
-}
-
-class InputsStep : public PlanStep
-{
-public:
-    static constexpr int Id = 0x4f52;
-
-    InputsStep(PlanHistory *history, const PlanInputs &before, const PlanInputs &after)
-        : PlanStep(history, stepText(before, after))
-        , m_before(before)
-        , m_after(after)
-        , m_field(inputField(before, after))
-    {
-    }
-    int id() const override { return Id; }
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        const auto *next = static_cast<const InputsStep *>(other);
-        if (next->m_field != m_field || m_field == 8)
-            return false;
-        m_after = next->m_after;
-        return true;
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.setInputs(m_after); }
-    void backward(PlanModel &model) override { model.setInputs(m_before); }
-
-private:
-    static QString stepText(const PlanInputs &before, const PlanInputs &after)
-    {
-        if (before.driveArray != after.driveArray)
-            return PlanHistory::tr("Drive Array");
-        if (before.shownPage != after.shownPage)
-            return after.shownPage == PlanInputs::Page::Time ? PlanHistory::tr("Calculate Time")
-                                                             : PlanHistory::tr("Calculate Size");
-        return PlanHistory::tr("Calculator Inputs");
-    }
-
-    PlanInputs m_before;
-    PlanInputs m_after;
-    int m_field;
-};
-
-class DetailsStep : public PlanStep
-{
-public:
-    DetailsStep(PlanHistory *history, const PlanDetails &before, const PlanDetails &after)
-        : PlanStep(history, PlanHistory::tr("Plan Details"))
-        , m_before(before)
-        , m_after(after)
-    {
-    }
-
-protected:
-    void forward(PlanModel &model) override { model.setDetails(m_after); }
-    void backward(PlanModel &model) override { model.setDetails(m_before); }
-
-private:
-    PlanDetails m_before;
-    PlanDetails m_after;
-};
-
-} // namespace
 
 PlanHistory::PlanHistory(PlanModel *model, QObject *parent)
     : QObject(parent)
@@ -299,9 +55,25 @@ PlanHistory::PlanHistory(PlanModel *model, QObject *parent)
 
 PlanHistory::~PlanHistory() = default;
 
-void PlanHistory::push(PlanStep *step)
+void PlanHistory::setLimits(int steps, qint64 bytes)
 {
-    m_stack->push(step);
+    m_stepLimit = qMax(1, steps);
+    m_byteLimit = qMax<qint64>(0, bytes);
+    keepWithinLimits();
+}
+
+qint64 PlanHistory::keptBytes() const
+{
+    qint64 total = 0;
+    for (int i = 0; i < m_stack->count(); ++i)
+        total += static_cast<const StepCommand *>(m_stack->command(i))->step()->bytes();
+    return total;
+}
+
+void PlanHistory::push(std::unique_ptr<PlanStep> step)
+{
+    m_stack->push(new StepCommand(this, std::shared_ptr<PlanStep>(std::move(step))));
+    keepWithinLimits();
     followClean();
 }
 
@@ -309,15 +81,62 @@ void PlanHistory::followClean()
 {
     // The model marks itself modified on every change; back at the state
     // on disk it is not.
-    if (m_stack->count() > 0 || m_stack->cleanIndex() >= 0)
+    if (!m_relaying && (m_stack->count() > 0 || m_stack->cleanIndex() >= 0))
         m_model->setModified(!m_stack->isClean());
+}
+
+void PlanHistory::keepWithinLimits()
+{
+    // Oldest first, while over either limit; the newest step always stays,
+    // so the change just made can be undone whatever it cost.
+    const int count = m_stack->count();
+    qint64 bytes = keptBytes();
+    int dropped = 0;
+    while (count - dropped > 1 && (count - dropped > m_stepLimit || bytes > m_byteLimit)) {
+        bytes -= static_cast<const StepCommand *>(m_stack->command(dropped))->step()->bytes();
+        ++dropped;
+    }
+    // Never a step that is undone now: that would change the plan.
+    dropped = qMin(dropped, m_stack->index());
+    if (dropped > 0)
+        dropOldest(dropped);
+}
+
+void PlanHistory::dropOldest(int steps)
+{
+    // QUndoStack drops its oldest commands only for a count fixed while it is
+    // empty, so it is laid anew around the steps that stay: the same index,
+    // the same saved state (gone when it was among the dropped). Nothing in
+    // the plan moves meanwhile, and what the stack reports of itself (can
+    // undo, texts, clean or not) is as before, so it reports nothing.
+    const int count = m_stack->count();
+    const int index = m_stack->index() - steps;
+    const int clean = m_stack->cleanIndex() - steps;
+    QVector<std::shared_ptr<PlanStep>> kept;
+    for (int i = steps; i < count; ++i)
+        kept.append(static_cast<const StepCommand *>(m_stack->command(i))->step());
+
+    const QSignalBlocker quiet(m_stack);
+    m_relaying = true;
+    m_stack->clear();
+    for (const std::shared_ptr<PlanStep> &step : qAsConst(kept))
+        m_stack->push(new StepCommand(this, step));
+    if (clean >= 0) {
+        m_stack->setIndex(clean);
+        m_stack->setClean();
+    } else {
+        m_stack->resetClean();
+    }
+    m_stack->setIndex(index);
+    m_relaying = false;
 }
 
 long long PlanHistory::addGroup(const StructDeviceItem &record, const GroupRecording &recording)
 {
-    auto *step = new AddStep(this, record, recording);
-    push(step);
-    return step->groupId();
+    std::unique_ptr<PlanStep> step = PlanStep::add(record, recording);
+    PlanStep *added = step.get();
+    push(std::move(step));
+    return added->groupId();
 }
 
 bool PlanHistory::replaceGroup(long long id, const StructDeviceItem &record)
@@ -331,7 +150,7 @@ bool PlanHistory::replaceGroup(long long id, const StructDeviceItem &record, con
 {
     if (!m_model->contains(id))
         return false;
-    push(new EditStep(this, id, m_model->plan().group(id), DeviceGroup(record, recording)));
+    push(PlanStep::edit(id, m_model->plan().group(id), DeviceGroup(record, recording)));
     return true;
 }
 
@@ -341,7 +160,7 @@ bool PlanHistory::setRecording(long long id, const GroupRecording &recording)
         return false;
     if (m_model->recording(id) == recording)
         return true;
-    push(new RecordingStep(this, id, m_model->group(id), m_model->recording(id), recording));
+    push(PlanStep::recording(id, m_model->group(id), m_model->recording(id), recording));
     return true;
 }
 
@@ -349,7 +168,7 @@ bool PlanHistory::removeGroup(long long id)
 {
     if (!m_model->contains(id))
         return false;
-    push(new DeleteStep(this, id, m_model->plan().group(id)));
+    push(PlanStep::remove(id, m_model->plan().group(id)));
     return true;
 }
 
@@ -357,26 +176,26 @@ void PlanHistory::clearGroups()
 {
     if (m_model->isEmpty())
         return;
-    push(new ClearStep(this, m_model->plan().groups()));
+    push(PlanStep::clear(m_model->plan().groups()));
 }
 
 void PlanHistory::convertFrameStandard(FrameStandard to)
 {
-    push(new FrameStandardStep(this, m_model->frameStandard(), to));
+    push(PlanStep::frameStandard(m_model->frameStandard(), to));
 }
 
 void PlanHistory::setInputs(const PlanInputs &inputs)
 {
     if (inputs == m_model->inputs())
         return;
-    push(new InputsStep(this, m_model->inputs(), inputs));
+    push(PlanStep::inputs(m_model->inputs(), inputs));
 }
 
 void PlanHistory::setDetails(const PlanDetails &details)
 {
     if (details == m_model->details())
         return;
-    push(new DetailsStep(this, m_model->details(), details));
+    push(PlanStep::details(m_model->details(), details));
 }
 
 void PlanHistory::clear()

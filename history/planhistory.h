@@ -5,7 +5,8 @@
 // details) goes through here as an undoable step over the plan model's
 // operations. The model stays the one owner of the plan; this keeps the
 // steps and marks the model unmodified when the history is back at the
-// state last saved or opened.
+// state last saved or opened. It keeps at most a number of steps and of
+// bytes: past either, the oldest steps are dropped (never the newest).
 
 #include "catalogue/devicerecords.h"
 #include "plan/grouprecording.h"
@@ -16,7 +17,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class PlanModel;
+class PlanStep;
 class QUndoStack;
 
 class PlanHistory : public QObject
@@ -44,16 +48,27 @@ public:
     void clear();
     void markSaved();
 
-    // Whether the model is being changed by an undo or redo step right now:
-    // views that write back what they show leave it alone meanwhile.
-    bool isReplaying() const { return m_replaying; }
+    static constexpr int DefaultStepLimit = 100;
+    static constexpr qint64 DefaultByteLimit = 32 * 1024 * 1024;
+    void setLimits(int steps, qint64 bytes);
+    int stepLimit() const { return m_stepLimit; }
+    qint64 byteLimit() const { return m_byteLimit; }
+    // What the steps kept now take, roughly.
+    qint64 keptBytes() const;
 
 private:
-    void push(class PlanStep *step);
+    friend class StepCommand;
+
+    void push(std::unique_ptr<PlanStep> step);
     void followClean();
+    void keepWithinLimits();
+    void dropOldest(int steps);
 
     PlanModel *m_model = nullptr;
     QUndoStack *m_stack = nullptr;
-    bool m_replaying = false;
-    friend class PlanStep;
+    int m_stepLimit = DefaultStepLimit;
+    qint64 m_byteLimit = DefaultByteLimit;
+    // While the stack is laid anew without its oldest steps, its undo and
+    // redo calls move nothing.
+    bool m_relaying = false;
 };

@@ -1,11 +1,14 @@
+#include "catalogue/bitratecalculator.h"
 #include "history/planhistory.h"
 #include "plan/planfile.h"
 #include "plan/planmodel.h"
 #include "tests/plangroups.h"
+#include "toolkit/core/targetpath.h"
 
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -23,12 +26,28 @@ class tst_PlanHistory : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void undoRedoRoundTrip_data();
     void undoRedoRoundTrip();
     void typingIsOneStep();
     void undoToSavedStateIsUnmodified();
     void clearOfManyGroupsUndoes();
+    void oldestStepsDropAtLimits_data();
+    void oldestStepsDropAtLimits();
+    void frameStandardStepsStayCompact();
 };
+
+void tst_PlanHistory::initTestCase()
+{
+    // The shipped tables decide the re-derived rates of a PAL/NTSC switch.
+    MovraGUIToolkit::SetTargetPathOverride(QStringLiteral(ORVANE_STAGE_DIR));
+}
+
+void tst_PlanHistory::cleanupTestCase()
+{
+    MovraGUIToolkit::SetTargetPathOverride(QString());
+}
 
 void tst_PlanHistory::undoRedoRoundTrip_data()
 {
@@ -42,6 +61,8 @@ void tst_PlanHistory::undoRedoRoundTrip_data()
     QTest::newRow("delete the middle group") << Change([](PlanHistory &h) { h.removeGroup(2); })
                                              << QStringLiteral("Delete \"Dock Cams\"");
     QTest::newRow("clear") << Change([](PlanHistory &h) { h.clearGroups(); }) << QStringLiteral("Clear");
+    QTest::newRow("switch to NTSC") << Change([](PlanHistory &h) { h.convertFrameStandard(FrameStandard::Ntsc); })
+                                    << QStringLiteral("Switch to NTSC");
     QTest::newRow("drive array") << Change([](PlanHistory &h) {
         PlanInputs inputs = h.model()->inputs();
         inputs.driveArray = DriveArray(RaidLevel::Raid5, 8.0, 6, 1);
@@ -160,6 +181,104 @@ void tst_PlanHistory::clearOfManyGroupsUndoes()
     QCOMPARE(PlanFile::write(model.document()), before);
     // Ids go on growing after the undone clear.
     QCOMPARE(history.addGroup(fixedGroup(1001, "Next", 1, 1, "25")), 1001LL);
+}
+
+void tst_PlanHistory::oldestStepsDropAtLimits_data()
+{
+    QTest::addColumn<int>("stepLimit");
+    QTest::addColumn<qint64>("byteLimit");
+    QTest::addColumn<int>("adds");
+    QTest::addColumn<int>("savedAfter");
+    QTest::addColumn<int>("kept");
+
+    const qint64 plenty = 1 << 20;
+    QTest::newRow("within both limits, back to the start") << 10 << plenty << 5 << -1 << 5;
+    QTest::newRow("the step limit drops the oldest") << 3 << plenty << 7 << -1 << 3;
+    QTest::newRow("the saved state among the dropped") << 3 << plenty << 7 << 2 << 3;
+    QTest::newRow("the saved state among the kept") << 3 << plenty << 7 << 5 << 3;
+    QTest::newRow("the newest stays over the byte limit") << 100 << qint64(1) << 4 << 4 << 1;
+}
+
+// Past a limit the oldest steps go; what stays still undoes and redoes to
+// the same files, and the saved state is unmodified only while it can be
+// reached.
+void tst_PlanHistory::oldestStepsDropAtLimits()
+{
+    QFETCH(int, stepLimit);
+    QFETCH(qint64, byteLimit);
+    QFETCH(int, adds);
+    QFETCH(int, savedAfter);
+    QFETCH(int, kept);
+
+    PlanModel model;
+    PlanHistory history(&model);
+    history.setLimits(stepLimit, byteLimit);
+    QVector<QByteArray> states { PlanFile::write(model.document()) };
+    for (int number = 1; number <= adds; ++number) {
+        history.addGroup(fixedGroup(number, QStringLiteral("Gate %1").arg(number), number, 64.0 * number));
+        states.append(PlanFile::write(model.document()));
+        if (number == savedAfter)
+            history.markSaved();
+    }
+    QCOMPARE(history.stack()->count(), kept);
+    QVERIFY(model.isModified() == (savedAfter != adds));
+
+    // Without a save, the state the history started at counts as saved.
+    const int saved = qMax(0, savedAfter);
+    while (history.stack()->canUndo())
+        history.stack()->undo();
+    for (int state = adds - kept; state <= adds; ++state) {
+        QCOMPARE(PlanFile::write(model.document()), states.at(state));
+        QCOMPARE(model.isModified(), state != saved);
+        history.stack()->redo();
+    }
+    QVERIFY(!history.stack()->canRedo());
+
+    // A step after an undo replaces the steps above it, within the limits.
+    history.stack()->undo();
+    history.addGroup(fixedGroup(99, QStringLiteral("Late"), 1, 1.0));
+    QVERIFY(history.stack()->count() <= kept);
+    history.stack()->undo();
+    QCOMPARE(PlanFile::write(model.document()), states.at(adds - 1));
+}
+
+// A PAL/NTSC switch keeps what moved, not the plan: ten switches of 2000
+// groups fit where two copies of the plan per switch would not.
+void tst_PlanHistory::frameStandardStepsStayCompact()
+{
+    const double computed = std::trunc(BitrateCalculator().calculateChannelBitrate(0, QStringLiteral("1080P"), 25.0));
+    QVERIFY(computed > 0);
+    PlanModel model;
+    PlanDocument document;
+    for (int number = 1; number <= 2000; ++number) {
+        // Every third group at a rate of its own, every fifth a scene group.
+        StructDeviceItem group = fixedGroup(number, QStringLiteral("Camera %1").arg(number), 1 + number % 8,
+            number % 3 ? computed : 333.0, number % 5 ? QStringLiteral("25") : QString());
+        if (number % 5 == 0)
+            group.strScenceName = QStringLiteral("Office");
+        document.groups.append(group);
+    }
+    model.loadDocument(document, QString());
+    PlanHistory history(&model);
+    history.setLimits(100, 1 << 20);
+    const QByteArray before = PlanFile::write(model.document());
+
+    for (int round = 0; round < 10; ++round)
+        history.convertFrameStandard(round % 2 ? FrameStandard::Pal : FrameStandard::Ntsc);
+    const QByteArray after = PlanFile::write(model.document());
+    QCOMPARE(history.stack()->count(), 10);
+    QVERIFY(history.keptBytes() <= history.byteLimit());
+
+    history.stack()->undo();
+    const QByteArray ntsc = PlanFile::write(model.document());
+    QVERIFY(ntsc.contains("\"frameRate\": 30"));
+    QVERIFY(!ntsc.contains("\"frameRate\": 25"));
+    while (history.stack()->canUndo())
+        history.stack()->undo();
+    QCOMPARE(PlanFile::write(model.document()), before);
+    while (history.stack()->canRedo())
+        history.stack()->redo();
+    QCOMPARE(PlanFile::write(model.document()), after);
 }
 
 QTEST_MAIN(tst_PlanHistory)
