@@ -4,6 +4,7 @@
 #include "dialogs/tipdialog.h"
 #include "plan/planmodel.h"
 #include "plan/plansummary.h"
+#include "ui/devicecarddelegate.h"
 #include "ui/deviceitemwidget.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,8 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->m_listWidgetDiskData->setSpacing(-1);
+    m_cardDelegate = new DeviceCardDelegate(ui->m_listWidgetDiskData);
+    ui->m_listWidgetDiskData->setItemDelegate(m_cardDelegate);
 
     connect(ui->m_listWidgetDiskData, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const long long id = item->data(IdRole).toLongLong();
@@ -195,8 +198,16 @@ void DeviceAddPage::resizeEvent(QResizeEvent *event)
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSizeHint(rowSize);
     QWidget::resizeEvent(event);
-    if (m_rows.size() > EagerCardLimit)
-        QMetaObject::invokeMethod(this, &DeviceAddPage::makeCardsInView, Qt::QueuedConnection);
+    // The new heights count once the rows are laid out again.
+    if (m_rows.size() > EagerCardLimit) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ui->m_listWidgetDiskData->doItemsLayout();
+                makeCardsInView();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 long long DeviceAddPage::selectedId() const
@@ -205,48 +216,87 @@ long long DeviceAddPage::selectedId() const
     return selected.isEmpty() ? 0 : selected.first()->data(IdRole).toLongLong();
 }
 
-void DeviceAddPage::addRow(long long id, int row, bool withCard)
+void DeviceAddPage::addRow(long long id, int row)
 {
     auto *item = new QListWidgetItem;
     item->setSizeHint(width() < ShortRowAddMinWidth ? QSize(50, 84) : QSize(50, 54));
     item->setData(IdRole, id);
     ui->m_listWidgetDiskData->insertItem(row, item);
     m_rows.insert(id, item);
-    if (withCard)
-        makeCard(item);
 }
 
-NM_Orvane::DeviceItemWidget *DeviceAddPage::makeCard(QListWidgetItem *item)
+NM_Orvane::DeviceItemWidget *DeviceAddPage::placeCard(QListWidgetItem *item)
 {
     const long long id = item->data(IdRole).toLongLong();
     const StructDeviceItem group = m_model->group(id);
-    // The view takes the card over as the row's item widget.
-    auto *card = new NM_Orvane::DeviceItemWidget(nullptr, group.strDeviceType, group.strChannelName);
+    NM_Orvane::DeviceItemWidget *card = nullptr;
+    if (!m_spareCards.isEmpty()) {
+        card = m_spareCards.takeLast();
+        card->setTitle(group.strDeviceType, group.strChannelName);
+    } else {
+        // The view takes the card over as the row's item widget.
+        card = new NM_Orvane::DeviceItemWidget(nullptr, group.strDeviceType, group.strChannelName);
+        // The card names its group by the id filled in last, so one
+        // connection serves every row it goes to.
+        connect(card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this,
+            &DeviceAddPage::OnDeleteDeviceItem);
+    }
     ui->m_listWidgetDiskData->setItemWidget(item, card);
     m_deviceCards.insert(id, card);
     fillCard(card, id);
-    connect(
-        card, &NM_Orvane::DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
     return card;
+}
+
+void DeviceAddPage::spareCard(long long id)
+{
+    NM_Orvane::DeviceItemWidget *card = m_deviceCards.take(id);
+    // Letting go of an item widget, the view destroys it; the delegate keeps
+    // this one instead, hidden, still a child of the list.
+    m_cardDelegate->setKeeping(true);
+    ui->m_listWidgetDiskData->closePersistentEditor(m_rows.value(id));
+    m_cardDelegate->setKeeping(false);
+    m_spareCards.append(card);
 }
 
 void DeviceAddPage::makeCardsInView()
 {
-    if (m_rows.size() <= EagerCardLimit)
-        return;
     QListWidget *list = ui->m_listWidgetDiskData;
-    if (list->isHidden() || list->count() == 0)
+    if (list->count() <= EagerCardLimit) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->itemWidget(list->item(row)))
+                placeCard(list->item(row));
+        }
         return;
-    list->doItemsLayout();
+    }
+    if (list->isHidden())
+        return;
+    // Asking for a row's place lays the rows out first if rows came or went
+    // since the last layout, and costs nothing otherwise: a full layout of
+    // thousands of rows on every scroll step would cost more than the cards.
+    list->visualItemRect(list->item(0));
     const QModelIndex first = list->indexAt(QPoint(1, 1));
     const QModelIndex last = list->indexAt(QPoint(1, list->viewport()->height() - 1));
     const int from = qMax(0, (first.isValid() ? first.row() : 0) - CardMargin);
     const int to = qMin(list->count() - 1, (last.isValid() ? last.row() : from + 2 * CardMargin) + CardMargin);
+
+    QVector<long long> leaving;
+    for (auto it = m_deviceCards.constBegin(); it != m_deviceCards.constEnd(); ++it) {
+        const int row = list->row(m_rows.value(it.key()));
+        if (row < from || row > to)
+            leaving.append(it.key());
+    }
+    for (const long long id : qAsConst(leaving))
+        spareCard(id);
     for (int row = from; row <= to; ++row) {
         QListWidgetItem *item = list->item(row);
         if (!list->itemWidget(item))
-            makeCard(item);
+            placeCard(item);
     }
+    // As many spares as cards on rows: enough for a list scrolled back from
+    // its ends (where it has the margin on one side only) or twice as tall,
+    // and never more than the largest plan made at once.
+    while (m_spareCards.size() > m_deviceCards.size())
+        m_spareCards.takeLast()->deleteLater();
 }
 
 void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
@@ -260,7 +310,7 @@ void DeviceAddPage::fillCard(NM_Orvane::DeviceItemWidget *card, long long id)
 
 void DeviceAddPage::onGroupAdded(long long id)
 {
-    addRow(id, m_model->plan().indexOf(id), m_rows.size() < EagerCardLimit);
+    addRow(id, m_model->plan().indexOf(id));
     makeCardsInView();
 }
 
@@ -293,6 +343,8 @@ void DeviceAddPage::onGroupRemoved(long long id, const StructDeviceItem &record)
     // rows below the deleted one closing the gap.
     list->doItemsLayout();
     list->verticalScrollBar()->setValue(qMin(scrolled, list->verticalScrollBar()->maximum()));
+    // A row may have come into view, or a plan become small enough for all.
+    makeCardsInView();
 
     emit SianalDeviceDelete(record.iChannelGroupNumber);
 }
@@ -307,9 +359,10 @@ void DeviceAddPage::onGroupsReset()
     const bool hidden = list->isHidden();
     list->hide();
     int row = 0;
-    const bool eager = m_model->count() <= EagerCardLimit;
     for (const Plan::GroupId id : m_model->ids())
-        addRow(id, row++, eager);
+        addRow(id, row++);
+    // A small plan's cards are all made here, while the list is hidden.
+    makeCardsInView();
     if (!hidden)
         list->show();
     makeCardsInView();
@@ -332,6 +385,9 @@ void DeviceAddPage::removeAllCards()
         card->deleteLater();
     }
     m_deviceCards.clear();
+    for (NM_Orvane::DeviceItemWidget *card : qAsConst(m_spareCards))
+        card->deleteLater();
+    m_spareCards.clear();
 }
 
 void DeviceAddPage::updateCardToolTip(long long id)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class DeviceCardDelegate;
 class OrvaneMainPage;
 class PlanHistory;
 class PlanModel;
@@ -32,7 +33,9 @@ class DeviceAddPage;
 // changed it (the editor, a file, an undo). After every change it reports
 // the total bitrate of all groups (sum of channels x per-channel kbps),
 // which the calculator page turns into capacity or time. Groups are keyed by
-// an id that only grows, so a card always names one group.
+// an id that only grows, so a card always names the group of its row. A
+// large plan has cards only for the rows near view; as the list scrolls, the
+// cards of rows that leave go on to the rows that come.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -85,11 +88,15 @@ private:
     void onGroupRemoved(long long id, const StructDeviceItem &record);
     void onGroupsReset();
     void onTotalChanged(double total);
-    // A row for the group; its card is made once the row comes near view.
-    void addRow(long long id, int row, bool withCard);
-    NM_Orvane::DeviceItemWidget *makeCard(QListWidgetItem *item);
-    // Cards for the rows in view and a screenful around them: a plan of
-    // thousands of groups holds rows, not thousands of widgets.
+    // A row for the group; its card comes once the row comes near view.
+    void addRow(long long id, int row);
+    // A card for the row: a spare one, filled for its group, or a new one.
+    NM_Orvane::DeviceItemWidget *placeCard(QListWidgetItem *item);
+    // Takes the card off its row and keeps it as a spare.
+    void spareCard(long long id);
+    // Cards for every row of a small plan; for a large one, for the rows in
+    // view and a screenful around them, the others handing theirs on: a
+    // plan of thousands of groups holds rows, not thousands of widgets.
     void makeCardsInView();
     void fillCard(NM_Orvane::DeviceItemWidget *card, long long id);
     void removeAllCards();
@@ -101,7 +108,10 @@ private:
 
     std::unique_ptr<Ui::DeviceAddPage> ui;
     QMap<long long, NM_Orvane::DeviceItemWidget *> m_deviceCards;
+    // Cards off any row, hidden, for the rows that come into view.
+    QVector<NM_Orvane::DeviceItemWidget *> m_spareCards;
     QHash<long long, QListWidgetItem *> m_rows;
+    DeviceCardDelegate *m_cardDelegate = nullptr;
     PlanModel *m_model = nullptr;
     PlanHistory *m_history = nullptr;
     QMetaObject::Connection m_modelConnections[5];
