@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,22 +13,6 @@
 #endif
 
 namespace {
-
-#ifdef Q_OS_UNIX
-// What a path that is no regular file names, in the words of a message.
-QString kindPhrase(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return BoundedFile::tr("it is a folder");
-    if (S_ISFIFO(mode))
-        return BoundedFile::tr("it is a named pipe (FIFO)");
-    if (S_ISSOCK(mode))
-        return BoundedFile::tr("it is a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return BoundedFile::tr("it is a device");
-    return BoundedFile::tr("it is not a regular file");
-}
-#endif
 
 BoundedFile::Result refuse(BoundedFile::Result result, const QString &phrase, QString *reason)
 {
@@ -51,7 +36,7 @@ BoundedFile::Result BoundedFile::read(const QString &path, qint64 limit, QByteAr
     const auto failure = [reason](int error) {
         const Result result
             = error == ENOENT || error == ENOTDIR || error == EACCES ? Result::Missing : Result::Failed;
-        return refuse(result, qt_error_string(error), reason);
+        return refuse(result, errorPhrase(error), reason);
     };
     // Looked at before opening: opening a device can act on it, and opening
     // a FIFO or socket is not reading a file.
@@ -146,4 +131,44 @@ bool BoundedFile::move(const QString &from, const QString &to)
 #else
     return QFile::rename(from, to);
 #endif
+}
+
+QString BoundedFile::errorPhrase(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return tr("No such file or folder");
+    case EACCES:
+    case EPERM:
+        return tr("Permission denied");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return tr("No space left on device");
+    case EROFS:
+        return tr("Read-only file system");
+    case EISDIR:
+        return tr("it is a folder");
+    default:
+        return qt_error_string(error);
+    }
+}
+
+QString BoundedFile::kindPhrase(unsigned int mode)
+{
+#ifdef Q_OS_UNIX
+    if (S_ISDIR(mode))
+        return tr("it is a folder");
+    if (S_ISFIFO(mode))
+        return tr("it is a named pipe (FIFO)");
+    if (S_ISSOCK(mode))
+        return tr("it is a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return tr("it is a device");
+#else
+    Q_UNUSED(mode);
+#endif
+    return tr("it is not a regular file");
 }

@@ -25,4 +25,11 @@ public:
     // A plain rename inside one folder: never a copy, never over an existing
     // file.
     static bool move(const QString &from, const QString &to);
+
+    // What a failed file operation's error number means, in the user's
+    // language for the common ones (the system's own words otherwise).
+    static QString errorPhrase(int error);
+    // What a path that is no regular file names, from its st_mode, as a
+    // short phrase ("it is a named pipe (FIFO)").
+    static QString kindPhrase(unsigned int mode);
 };

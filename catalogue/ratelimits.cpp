@@ -10,7 +10,7 @@ bool RateLimits::isFrameRate(double framesPerSecond)
 
 bool RateLimits::isBitrate(double kbps)
 {
-    return kbps > 0.0 && kbps <= MaxBitrateKbps;
+    return kbps >= MinBitrateKbps && kbps <= MaxBitrateKbps;
 }
 
 bool RateLimits::isFrameRateEntry(const QString &text)

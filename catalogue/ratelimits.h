@@ -12,6 +12,9 @@ class RateLimits
 {
 public:
     static constexpr double MaxFrameRate = 1000.0;
+    // No camera or recorder channel sends less than 1 kbps; a smaller figure
+    // is a mistake, and one such as 1e-300 would make every sum meaningless.
+    static constexpr double MinBitrateKbps = 1.0;
     static constexpr double MaxBitrateKbps = 1000000.0;
     // The largest channel bitrate a table bitrate and a frame rate within
     // these limits can give (a table value scaled from 25 to 1000 frames per
@@ -20,7 +23,7 @@ public:
 
     // A finite frame rate above 0 and at most MaxFrameRate frames per second.
     static bool isFrameRate(double framesPerSecond);
-    // A finite bitrate above 0 and at most MaxBitrateKbps.
+    // A bitrate from MinBitrateKbps to MaxBitrateKbps.
     static bool isBitrate(double kbps);
 
     // A frame-list entry worth offering: a number that isFrameRate() accepts,

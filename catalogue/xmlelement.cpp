@@ -1,8 +1,9 @@
 #include "catalogue/xmlelement.h"
 
+#include "catalogue/checkedwriter.h"
+
 #include <QDomText>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 XmlElement::XmlElement(const QDomDocument &document, const QDomElement &element)
@@ -28,20 +29,15 @@ bool XmlElement::load(const QString &path)
 
 bool XmlElement::save(const QString &path) const
 {
-    // Written beside the target and swapped in, so a failed write leaves the
-    // old file intact; where no temporary can be created next to it the file
-    // is written in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("GB2312");
-    m_document.save(stream, 0);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok)
-        file.cancelWriting();
-    return file.commit();
+    // Made whole in memory and swapped in by the checked writer: a failed
+    // write leaves the old file intact.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        stream.setCodec("GB2312");
+        m_document.save(stream, 0);
+    }
+    return CheckedWriter::write(path, bytes, nullptr);
 }
 
 void XmlElement::newDocument(const QString &rootName)

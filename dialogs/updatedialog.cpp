@@ -1,5 +1,6 @@
 #include "dialogs/updatedialog.h"
 
+#include "catalogue/checkedwriter.h"
 #include "catalogue/sceneimport.h"
 #include "dialogs/tipdialog.h"
 
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -147,6 +147,8 @@ public:
         m_labelReason->setMaximumWidth(340);
         m_labelReason->setMinimumWidth(340);
         m_labelReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Reasons quote file and folder names, shown as they are.
+        m_labelReason->setTextFormat(Qt::PlainText);
         verticalLayout_2->addWidget(m_labelReason);
 
         horizontalLayout->addLayout(verticalLayout_2);
@@ -260,21 +262,18 @@ void UpdateDialog::onExportTemplate()
 
     // The file is replaced only by a complete template: a full disk or a
     // folder that cannot be written leaves whatever was there.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showResult(1, false);
-        ui->m_labelReason->setText(file.errorString());
-        return;
+    QByteArray bytes;
+    {
+        QTextStream out(&bytes);
+        out << tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path") << '\n';
+        out << tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png") << '\n';
+        out << tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png") << '\n';
+        out << '\n';
     }
-    QTextStream out(&file);
-    out << tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path") << '\n';
-    out << tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png") << '\n';
-    out << tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png") << '\n';
-    out << '\n';
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
+    QString error;
+    if (!CheckedWriter::write(fileName, bytes, &error)) {
         showResult(1, false);
-        ui->m_labelReason->setText(file.errorString());
+        ui->m_labelReason->setText(error);
         return;
     }
     showResult(1, true);

@@ -2,9 +2,10 @@
 // The input is the file's bytes, or a line "#!<kind>" that puts something
 // other than a regular file at the path (fifo, device, folder, socket,
 // oversize); those must be refused at once with a reason. A plan that reads
-// must keep the reader's limits, write and read back to the same plan, and
+// must keep the reader's limits (texts, details, rates), write and read back to the same plan, and
 // load again from the file it writes.
 
+#include "catalogue/ratelimits.h"
 #include "fuzz/fuzzfolder.h"
 #include "plan/planfile.h"
 #include "plan/planjson.h"
@@ -55,7 +56,16 @@ bool withinLimits(const PlanDocument &document)
         }
         if (PlanDocument::baseName(group).size() > PlanJson::TextLimit)
             return false;
+        if (!(group.dBitrate >= RateLimits::MinBitrateKbps))
+            return false;
     }
+    const PlanDetails &details = document.details;
+    for (const QString *line : { &details.customer, &details.site, &details.installer }) {
+        if (line->size() > PlanDetails::LineLimit)
+            return false;
+    }
+    if (!PlanDetails::notesFit(details.notes))
+        return false;
     const DriveArray &array = document.inputs.driveArray;
     return !array.isEnabled() || array.isValid();
 }

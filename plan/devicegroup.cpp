@@ -1,5 +1,7 @@
 #include "plan/devicegroup.h"
 
+#include "catalogue/ratelimits.h"
+
 #include <cmath>
 
 DeviceGroup::DeviceGroup(const StructDeviceItem &record, const GroupRecording &recording)
@@ -25,5 +27,5 @@ double DeviceGroup::totalKbps() const
 
 bool DeviceGroup::isPossible(int channels, double kbpsPerChannel)
 {
-    return channels >= 1 && std::isfinite(kbpsPerChannel) && kbpsPerChannel > 0.0;
+    return channels >= 1 && std::isfinite(kbpsPerChannel) && kbpsPerChannel >= RateLimits::MinBitrateKbps;
 }

@@ -28,8 +28,8 @@ public:
     double totalKbps() const;
     int groupNumber() const { return m_record.iChannelGroupNumber; }
 
-    // At least one channel at a rate above zero: anything else would count
-    // nothing, or take from the total.
+    // At least one channel at a rate of at least 1 kbps: anything else would
+    // count nothing, take from the total, or vanish in it.
     static bool isPossible(int channels, double kbpsPerChannel);
     bool isPossible() const { return isPossible(channels(), kbpsPerChannel()); }
 

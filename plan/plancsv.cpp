@@ -1,15 +1,12 @@
 #include "plan/plancsv.h"
 
+#include "catalogue/checkedwriter.h"
 #include "plan/planmodel.h"
 
 #include "plan/storageresults.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <QVector>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -306,19 +303,5 @@ QByteArray PlanCsv::write(const PlanDocument &document)
 
 bool PlanCsv::save(const QString &path, const PlanDocument &document, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = write(document);
-    errno = 0;
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (written && file.commit())
-        return true;
-    if (error) {
-        // Qt words a failed flush or commit as "Unknown error"; the system's
-        // own reason says what happened.
-        const int reason = errno;
-        *error = file.errorString();
-        if ((error->isEmpty() || *error == QLatin1String("Unknown error")) && reason != 0)
-            *error = QString::fromLocal8Bit(std::strerror(reason));
-    }
-    return false;
+    return CheckedWriter::write(path, write(document), error);
 }

@@ -1,6 +1,7 @@
 #include "plan/planfile.h"
 
 #include "catalogue/boundedfile.h"
+#include "catalogue/checkedwriter.h"
 #include "plan/planjson.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -163,22 +163,5 @@ bool PlanFile::save(const QString &path, const PlanDocument &document, QString *
                          .arg(SizeLimit / (1024 * 1024));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return CheckedWriter::write(path, bytes, error);
 }

@@ -21,8 +21,8 @@ struct PlanReadResult
 // Reading is all or nothing and a pure function of the bytes; keys it does not
 // know are ignored, so later versions can add some. A plan may come from
 // anyone, so loading takes only a regular file of bounded size and the reader
-// refuses what the program could not hold. Writing goes through QSaveFile, so
-// a failed save leaves the old file whole.
+// refuses what the program could not hold. Writing goes through the checked
+// writer, so a failed save leaves the old file whole and says why.
 class PlanFile
 {
     Q_DECLARE_TR_FUNCTIONS(PlanFile)

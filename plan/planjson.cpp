@@ -1,5 +1,6 @@
 #include "plan/planjson.h"
 
+#include "catalogue/ratelimits.h"
 #include "plan/plandocument.h"
 
 #include <cmath>
@@ -221,8 +222,9 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
         return false;
     const QJsonValue rate = object.value(QLatin1String("bitrateKbps"));
     item.dBitrate = rate.toDouble();
-    if (!rate.isDouble() || !(item.dBitrate > 0.0 && item.dBitrate <= RateLimitKbps)) {
-        *problem = tr("bitrateKbps must be a rate above 0");
+    if (!rate.isDouble()
+        || !(item.dBitrate >= RateLimits::MinBitrateKbps && item.dBitrate <= RateLimitKbps)) {
+        *problem = tr("bitrateKbps must be a rate of at least 1 kbps");
         return false;
     }
     GroupRecording how;
@@ -386,7 +388,22 @@ bool PlanJson::readDetails(const QJsonValue &value, PlanDetails *details, QStrin
             *problem = tr("details: %1 must be a text.").arg(QLatin1String(entry.key));
             return false;
         }
-        read.*entry.field = field.toString();
+        const QString text = field.toString();
+        const bool notes = entry.field == &PlanDetails::notes;
+        const int limit = notes ? PlanDetails::NotesLimit : PlanDetails::LineLimit;
+        if (text.size() > limit) {
+            *problem = tr("details: %1 must be at most %2 characters long.")
+                           .arg(QLatin1String(entry.key))
+                           .arg(limit);
+            return false;
+        }
+        if (notes && !PlanDetails::notesFit(text)) {
+            *problem = tr("details: %1 must be at most %2 lines long.")
+                           .arg(QLatin1String(entry.key))
+                           .arg(PlanDetails::NotesLineLimit);
+            return false;
+        }
+        read.*entry.field = text;
     }
     *details = read;
     return true;

@@ -37,7 +37,8 @@ public:
     // drive array that is on must be one that stores.
     static bool readInputs(const QJsonObject &root, PlanInputs *inputs, QString *problem);
 
-    // The "details" object: four optional texts; absent keys are empty.
+    // The "details" object: four optional texts; absent keys are empty. A
+    // text beyond PlanDetails's limits is refused, naming its key.
     static QJsonObject detailsObject(const PlanDetails &details);
     static bool readDetails(const QJsonValue &value, PlanDetails *details, QString *problem);
 

@@ -1,5 +1,7 @@
 #include "report/planreport.h"
 
+#include "catalogue/checkedwriter.h"
+
 #include "plan/plancsv.h"
 #include "plan/planmodel.h"
 
@@ -21,7 +23,6 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -642,12 +643,5 @@ bool PlanReport::writePdf(
     const QByteArray bytes = pdf(document, planPath, error);
     if (bytes.isEmpty())
         return false;
-    QSaveFile target(pdfPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush()
-        || !target.commit()) {
-        if (error)
-            *error = target.errorString();
-        return false;
-    }
-    return true;
+    return CheckedWriter::write(pdfPath, bytes, error);
 }

@@ -4,7 +4,6 @@
 #include "virad/basedialog.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -19,12 +18,8 @@ void showProblem(QWidget *parent, const QString &text)
     hint.setTitle(PlanReport::tr("Hint"));
     hint.setBottomVisible(false);
     hint.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    hint.setDefaultText(text);
     // The file's name is shown as typed, never as markup.
-    if (auto *label = hint.findChild<QLabel *>(QStringLiteral("m_labelNULL"))) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-    }
+    hint.setDefaultPlainText(text);
     hint.exec();
 }
 

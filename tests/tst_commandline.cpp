@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ private slots:
     void helpListsTheCommands();
     void outsideFilesAreRefused_data();
     void outsideFilesAreRefused();
+    void specialOutputsAreKept_data();
+    void specialOutputsAreKept();
 
 private:
     struct Result
@@ -405,6 +408,50 @@ void tst_CommandLine::outsideFilesAreRefused()
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
     QCOMPARE(result.err.count('\n'), 1);
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void tst_CommandLine::specialOutputsAreKept_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    for (const char *command : { "--export-csv", "--export-pdf" }) {
+        const QString name = QLatin1String(command);
+        QTest::addRow("%s onto a FIFO", command) << name << "fifo"
+                                                 << "Not a regular file: it is a named pipe (FIFO)";
+        QTest::addRow("%s onto a device node", command) << name << "device"
+                                                        << "Not a regular file: it is a device";
+    }
+}
+
+// An export onto a FIFO or a device node writes nothing and replaces
+// nothing: exit 1, one line saying why, the node still there as it was.
+void tst_CommandLine::specialOutputsAreKept()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const QByteArray name = QFile::encodeName(out);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("making a device node needs root");
+    struct stat before;
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    const Result run = orvane({ command, m_good, out });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+    struct stat after;
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { "out" });
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -55,7 +55,7 @@ void tst_DeviceEditorChecks::refusedGroup_data()
     QTest::addColumn<QString>("rateHint");
 
     const QString noChannel = QStringLiteral("At least 1 channel.");
-    const QString noRate = QStringLiteral("Enter a rate above 0 kbps.");
+    const QString noRate = QStringLiteral("Enter a rate of at least 1 kbps.");
     QTest::newRow("0 channels") << "0"
                                 << "40" << noChannel << QString();
     QTest::newRow("empty channel count") << ""
@@ -64,6 +64,10 @@ void tst_DeviceEditorChecks::refusedGroup_data()
                                 << "" << QString() << noRate;
     QTest::newRow("0 kbps") << "4"
                             << "0" << QString() << noRate;
+    QTest::newRow("0.5 kbps") << "4"
+                              << "0.5" << QString() << noRate;
+    QTest::newRow("1e-300 kbps") << "4"
+                                 << "1e-300" << QString() << noRate;
     QTest::newRow("negative rate") << "4"
                                    << "-5" << QString() << noRate;
     QTest::newRow("neither") << ""

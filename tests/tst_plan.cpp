@@ -98,7 +98,9 @@ void tst_Plan::possibleGroups_data()
     QTest::addColumn<double>("kbps");
     QTest::addColumn<bool>("possible");
 
-    QTest::newRow("1 channel at 0.5 kbps") << 1 << 0.5 << true;
+    QTest::newRow("1 channel at 1 kbps") << 1 << 1.0 << true;
+    QTest::newRow("1 channel at 0.5 kbps") << 1 << 0.5 << false;
+    QTest::newRow("1 channel at 1e-300 kbps") << 1 << 1e-300 << false;
     QTest::newRow("0 channels") << 0 << 512.0 << false;
     QTest::newRow("negative channels") << -3 << 512.0 << false;
     QTest::newRow("0 kbps") << 4 << 0.0 << false;

@@ -30,7 +30,7 @@ PlanDocument sampleDocument()
     document.groups = { group(1, QStringLiteral("Entrance"), "IPC", 16, 4096, "30"),
         group(2, QString::fromUtf8("停车场, \"北\""), "DVR", 4, 1536.25, "1/4"),
         group(3, QString::fromUtf8("大厅"), "IPC", 2, 2048, QString(), QString::fromUtf8("室内")),
-        group(4, QStringLiteral("Gate(7)"), "IPC", 1, 0.5, "60") };
+        group(4, QStringLiteral("Gate(7)"), "IPC", 1, 1.25, "60") };
     document.inputs.diskSize = 16;
     document.inputs.diskUnit = CapacityUnit::GB;
     document.inputs.timeDailyHours = 12;
@@ -413,13 +413,13 @@ void tst_PlanFile::csvParsesBack()
     QCOMPARE(rows.at(3).at(PlanCsv::Scene), QString::fromUtf8("室内"));
     QCOMPARE(rows.at(3).at(PlanCsv::BitrateType), QStringLiteral("Variable Rate"));
     QCOMPARE(rows.at(4).at(PlanCsv::Name), QStringLiteral("Gate(7)"));
-    // 16 x 4096 + 4 x 1536.25 + 2 x 2048 + 0.5 kbps.
+    // 16 x 4096 + 4 x 1536.25 + 2 x 2048 + 1.25 kbps.
     const QStringList total = rows.at(rows.size() - 3);
     QCOMPARE(total.at(PlanCsv::Number), QStringLiteral("Total"));
     QCOMPARE(total.at(PlanCsv::Channels), QStringLiteral("23"));
-    QCOMPARE(total.at(PlanCsv::GroupKbps), QStringLiteral("75777.5"));
+    QCOMPARE(total.at(PlanCsv::GroupKbps), QStringLiteral("75778.25"));
     QCOMPARE(total.at(PlanCsv::GroupMbps), QStringLiteral("75.778"));
-    QCOMPARE(rows.at(rows.size() - 2).mid(0, 2), (QStringList { "Total kbps", "75777.5" }));
+    QCOMPARE(rows.at(rows.size() - 2).mid(0, 2), (QStringList { "Total kbps", "75778.25" }));
 }
 
 void tst_PlanFile::csvNumbersAreExact_data()

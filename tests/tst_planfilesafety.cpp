@@ -1,5 +1,6 @@
 #include "plan/planfile.h"
 #include "plan/planjson.h"
+#include "tests/smalldisk.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -89,6 +90,18 @@ PlanDocument largestPlan(const QString &text, int groups = PlanFile::GroupLimit)
     return document;
 }
 
+QByteArray planWithDetail(const QString &key, const QString &text)
+{
+    return planText({ fixedGroup("Entrance") }, { { "details", QJsonObject { { key, text } } } });
+}
+
+// Notes of `lines` lines and `characters` characters in all.
+QString notes(int lines, int characters)
+{
+    QString text = QString(lines - 1, QLatin1Char('\n'));
+    return text + QString(characters - text.size(), QChar(0x5907));
+}
+
 } // namespace
 
 // Plan files that come from anyone: whatever the path names, loading ends at
@@ -103,6 +116,8 @@ private slots:
     void limits();
     void driveArrays_data();
     void driveArrays();
+    void saveOnFullDiskKeepsOldPlan_data();
+    void saveOnFullDiskKeepsOldPlan();
     void largestPlanFitsTheFileLimit();
     void planBeyondTheLimitsIsNotSaved_data();
     void planBeyondTheLimitsIsNotSaved();
@@ -135,7 +150,7 @@ void tst_PlanFileSafety::outsideFilesAreRefusedAtOnce_data()
         << "over"
         << "The file plan.orvane is too large to be a plan: a plan file holds at most 16 MB.";
     QTest::newRow("a missing file") << "missing"
-                                    << "The file plan.orvane cannot be read: No such file or directory";
+                                    << "The file plan.orvane cannot be read: No such file or folder";
 }
 
 void tst_PlanFileSafety::outsideFilesAreRefusedAtOnce()
@@ -234,6 +249,29 @@ void tst_PlanFileSafety::limits_data()
                                    << "Group 2: scene must be at most 64 characters long";
     QTest::newRow("a fixed group's unused scene of 65")
         << planWithSecondGroup(fixedGroup("Entrance"), "scene", over) << QString();
+
+    QTest::newRow("a rate of 1 kbps")
+        << planWithSecondGroup(fixedGroup("Entrance"), "bitrateKbps", 1.0) << QString();
+    QTest::newRow("a rate of 0.999 kbps") << planWithSecondGroup(fixedGroup("Entrance"), "bitrateKbps", 0.999)
+                                          << "Group 2: bitrateKbps must be a rate of at least 1 kbps";
+    QTest::newRow("a rate of 1e-300 kbps") << planWithSecondGroup(variableGroup("Hall"), "bitrateKbps",
+        1e-300) << "Group 2: bitrateKbps must be a rate of at least 1 kbps";
+
+    const QString line = QString(PlanDetails::LineLimit, QChar(0x5165));
+    const QString longer = line + QLatin1Char('x');
+    for (const char *key : { "customer", "site", "installer" }) {
+        QTest::addRow("a %s of 120 characters", key) << planWithDetail(key, line) << QString();
+        QTest::addRow("a %s of 121 characters", key) << planWithDetail(
+            key, longer) << QStringLiteral("details: %1 must be at most 120 characters long.").arg(key);
+    }
+    QTest::newRow("notes of 100 lines, 2,000 characters")
+        << planWithDetail("notes", notes(100, 2000)) << QString();
+    QTest::newRow("notes of 2,001 characters")
+        << planWithDetail("notes", notes(1, 2001)) << "details: notes must be at most 2000 characters long.";
+    QTest::newRow("notes of 101 lines")
+        << planWithDetail("notes", notes(101, 101)) << "details: notes must be at most 100 lines long.";
+    QTest::newRow("notes of a megabyte") << planWithDetail("notes", QString(1 << 20, 'x'))
+                                         << "details: notes must be at most 2000 characters long.";
 }
 
 void tst_PlanFileSafety::limits()
@@ -280,6 +318,41 @@ void tst_PlanFileSafety::driveArrays()
     const PlanReadResult read = PlanFile::read(bytes);
     QCOMPARE(read.error, message);
     QCOMPARE(read.ok, message.isEmpty());
+}
+
+void tst_PlanFileSafety::saveOnFullDiskKeepsOldPlan_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::newRow("a 7 KB plan with 4 KB free") << qint64(4096);
+    QTest::newRow("a full disk") << qint64(0);
+}
+
+// A save that does not fit leaves the plan on disk as it was and says why;
+// a buffered write that fails only on its last flush must not cut the file.
+void tst_PlanFileSafety::saveOnFullDiskKeepsOldPlan()
+{
+    QFETCH(qint64, freeBytes);
+    const SmallDisk disk(m_folder.filePath(QStringLiteral("disk")), 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    PlanDocument document = PlanFile::read(planOfGroups(40)).document;
+    const QString path = m_folder.filePath(QStringLiteral("disk/plan.orvane"));
+    QString error;
+    QVERIFY2(PlanFile::save(path, document, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QVERIFY(old.size() > 6 * 1024);
+    QVERIFY(disk.fillLeaving(QStringLiteral("filler"), freeBytes));
+
+    document.inputs.diskSize = 48;
+    QVERIFY(!PlanFile::save(path, document, &error));
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(m_folder.filePath(QStringLiteral("disk"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ "filler", "plan.orvane" }));
 }
 
 void tst_PlanFileSafety::largestPlanFitsTheFileLimit()

@@ -25,7 +25,10 @@ void tst_RateLimits::ranges_data()
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
     QTest::newRow("25") << 25.0 << true << true << qint64(25);
-    QTest::newRow("a fraction of a frame, 0.0625") << 0.0625 << true << true << qint64(0);
+    QTest::newRow("a fraction of a frame, 0.0625, is no bitrate") << 0.0625 << true << false << qint64(0);
+    QTest::newRow("1 kbps is the first bitrate") << 1.0 << true << true << qint64(1);
+    QTest::newRow("0.999 kbps is no bitrate") << 0.999 << true << false << qint64(0);
+    QTest::newRow("1e-300 kbps is no bitrate") << 1e-300 << true << false << qint64(0);
     QTest::newRow("1000 frames is the last rate") << 1000.0 << true << true << qint64(1000);
     QTest::newRow("1000.5 is no frame rate, a bitrate") << 1000.5 << false << true << qint64(1000);
     QTest::newRow("1,000,000 kbps is the last bitrate") << 1e6 << false << true << qint64(1000000);

@@ -129,7 +129,7 @@ void AboutDialog::showHint(const QString &text, int width)
     hint.setTitle(tr("Hint"));
     hint.setBottomVisible(false);
     hint.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    hint.setDefaultText(text);
+    hint.setDefaultPlainText(text);
     // The plain widget call: the dialog's own setFixedSize would also size
     // the content area. A message longer than the usual few lines (a deep
     // folder path) makes the dialog taller rather than being cut.

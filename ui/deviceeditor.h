@@ -131,7 +131,7 @@ private:
     // "+ Add" refused a group; hidden until then.
     void addFieldHints();
     // False, with the reason shown next to the field, for a group that could
-    // not be recorded: no channel, or no rate above 0 kbps.
+    // not be recorded: no channel, or a rate below 1 kbps.
     bool checkGroupPossible(int channels, double kbps);
     void showRateHint(const QString &text);
 

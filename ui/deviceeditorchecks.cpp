@@ -1,5 +1,5 @@
 // The device editor's checks of a group before it is added or saved: a
-// group needs at least one channel and a rate above 0 kbps, and the field in
+// group needs at least one channel and a rate of at least 1 kbps, and the field in
 // question says why next to it.
 #include "ui/deviceeditor.h"
 #include "ui/ui_deviceeditor.h"
@@ -45,7 +45,7 @@ bool DeviceEditor::checkGroupPossible(int channels, double kbps)
     else if (m_bScenceHasNoRate && !isFixedRateMode())
         showRateHint(tr("This scene has no rate for this resolution and encoding."));
     else
-        showRateHint(tr("Enter a rate above 0 kbps."));
+        showRateHint(tr("Enter a rate of at least 1 kbps."));
     return DeviceGroup::isPossible(channels, kbps);
 }
 

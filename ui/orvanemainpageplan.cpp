@@ -5,14 +5,15 @@
 #include "history/planhistory.h"
 #include "plan/planmodel.h"
 #include "report/planreportpreview.h"
+#include "ui/breakdowndialog.h"
 #include "ui/capacitycalculation.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceeditor.h"
-#include "ui/breakdowndialog.h"
 #include "ui/plandetailsdialog.h"
 #include "ui/planhandover.h"
 #include "ui/plansession.h"
 #include "virad/menu.h"
+#include "virad/plaintooltip.h"
 #include "virad/windowtitle.h"
 
 #include <QAction>
@@ -150,7 +151,7 @@ void OrvaneMainPage::fillRecentMenu()
         QString text = labels.at(i);
         text.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *action = m_recentMenu->addAction(text);
-        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setToolTip(virad::plainToolTip(QDir::toNativeSeparators(path)));
         connect(action, &QAction::triggered, this, [this, path] {
             m_menu->close();
             m_planSession->openRecent(path);

@@ -3,12 +3,16 @@
 #include "plan/plandetails.h"
 #include "virad/basedialog.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 // "Plan Details…": customer, site, installer and notes of the plan, each
 // optional. exec() returns QDialog::Accepted through "Confirm"; details()
-// then holds what the user typed.
+// then holds the plan's texts, with those the user changed trimmed. A text
+// that reads as it did comes back exactly as it came in, so confirming
+// without an edit changes nothing. The notes refuse an edit beyond PlanDetails's
+// limits and say so beneath them.
 class PlanDetailsDialog : public virad::BaseDialog
 {
     Q_OBJECT
@@ -18,20 +22,24 @@ public:
 
     PlanDetails details() const;
 
-    // Lengths a detail may have: a line, and the notes.
-    static constexpr int LineLimit = 120;
-    static constexpr int NotesLimit = 2000;
-
 private:
     void retranslateUi();
+    void keepNotesWithinLimits();
+
+    PlanDetails m_original;
+    // The notes as the editor first showed them, and as they last were
+    // within the limits.
+    QString m_notesShown;
+    QString m_notesWithinLimits;
 
     QWidget *m_form = nullptr;
     QLineEdit *m_lineEditCustomer = nullptr;
     QLineEdit *m_lineEditSite = nullptr;
     QLineEdit *m_lineEditInstaller = nullptr;
     QPlainTextEdit *m_textEditNotes = nullptr;
-    class QLabel *m_labelCustomer = nullptr;
-    class QLabel *m_labelSite = nullptr;
-    class QLabel *m_labelInstaller = nullptr;
-    class QLabel *m_labelNotes = nullptr;
+    QLabel *m_labelCustomer = nullptr;
+    QLabel *m_labelSite = nullptr;
+    QLabel *m_labelInstaller = nullptr;
+    QLabel *m_labelNotes = nullptr;
+    QLabel *m_labelNotesHint = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -87,12 +86,10 @@ void PlanHandOver::sayRefused(const QString &path)
     hint.setTitle(tr("Hint"));
     hint.setBottomVisible(false);
     hint.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    hint.setDefaultText(tr("The plan %1 was not opened: it came while the plan on screen was being saved. "
-                           "Open it again.")
-                            .arg(QFileInfo(path).fileName()));
-    // A file name is text, never markup.
-    if (auto *text = hint.findChild<QLabel *>(QStringLiteral("m_labelNULL")))
-        text->setTextFormat(Qt::PlainText);
+    hint.setDefaultPlainText(
+        tr("The plan %1 was not opened: it came while the plan on screen was being saved. "
+           "Open it again.")
+            .arg(QFileInfo(path).fileName()));
     hint.centreOver(m_window);
     emit signalCover();
     hint.exec();

@@ -348,7 +348,7 @@ void PlanSession::showProblem(const QString &text)
     hint.setTitle(tr("Hint"));
     hint.setBottomVisible(false);
     hint.setObjectName(QStringLiteral("APP_WARNINGDLG"));
-    hint.setDefaultText(text);
+    hint.setDefaultPlainText(text);
     hint.centreOver(m_window);
     emit signalCover();
     hint.exec();

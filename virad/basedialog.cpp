@@ -274,6 +274,7 @@ void BaseDialog::setDefaultText(QString text, int fontSize, bool blod)
                          "font-weight:600;\">%1</span></p></body></html>")
         : QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" "
                          "font-size:%2pt;\">%1</span></p></body></html>");
+    ui->m_labelNULL->setTextFormat(Qt::AutoText);
     ui->m_labelNULL->setText(templ.arg(text).arg(fontSize));
 }
 
@@ -286,6 +287,15 @@ void BaseDialog::setDefaultText(QString text)
 {
     if (!ui->m_labelNULL)
         return;
+    ui->m_labelNULL->setTextFormat(Qt::AutoText);
+    ui->m_labelNULL->setText(text);
+}
+
+void BaseDialog::setDefaultPlainText(const QString &text)
+{
+    if (!ui->m_labelNULL)
+        return;
+    ui->m_labelNULL->setTextFormat(Qt::PlainText);
     ui->m_labelNULL->setText(text);
 }
 

@@ -64,6 +64,9 @@ public slots:
     void setDefaultText(QString text, int fontSize, bool blod);
     void setDefaultText(QString text, int fontSize);
     void setDefaultText(QString text);
+    // The content label shows `text` exactly as given: a file name in it is
+    // never taken for markup.
+    void setDefaultPlainText(const QString &text);
     void setConfirmButtonText(QString text);
     void setCancelButtonText(QString text);
     void setBottomBarHeight(int height);

@@ -28,10 +28,16 @@ bool CGenericDS::SaveXML(const QString &path) const
 {
     if (m_document.isNull())
         return false;
+    // Each step checked: QSaveFile's commit() alone misses a write that
+    // failed in its buffer, and would swap in a cut file.
     QSaveFile file(path);
+    const QByteArray bytes = m_document.toByteArray(4);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(m_document.toByteArray(4));
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
