@@ -6,6 +6,7 @@
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/ratelimits.h"
 #include "plan/devicegroup.h"
+#include "toolkit/cdecimalvalidator.h"
 #include "toolkit/cintvalidator.h"
 #include "toolkit/core/guienvironment.h"
 #include "virad/wrappinglabel.h"
@@ -68,7 +69,8 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     initConnections();
 
     setFixedWidth(400);
-    ui->m_lineEditScenceRecommandRate->setValidator(new MovraGUIToolkit::CIntValidator(0, 204800, this));
+    // A rate opened from a plan may have decimals ("4915.2"): it stays editable.
+    ui->m_lineEditScenceRecommandRate->setValidator(new MovraGUIToolkit::CDecimalValidator(204800, 3, this));
     ui->m_lineEditChannelCounts->setValidator(new MovraGUIToolkit::CIntValidator(0, 1024, this));
     ui->m_lineEditChannelName->setMaxLength(20);
 }
