@@ -12,6 +12,7 @@
 #include "toolkit/core/targetpath.h"
 #include "virad/basedialog.h"
 #include "virad/plaintooltip.h"
+#include "virad/wheelguard.h"
 
 #include <QDir>
 #include <QFont>
@@ -63,6 +64,8 @@ ToolsApplication::ToolsApplication(const QString &appId, int &argc, char **argv)
     // Pictures come in 1x and 2x files; without this the 2x ones are never
     // drawn and icons blur on high-density screens.
     setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Fields take the wheel only while they have the focus, everywhere.
+    virad::WheelGuard::install();
 }
 
 ToolsApplication::~ToolsApplication() = default;

@@ -52,10 +52,7 @@ static void BM_ChangeOneRecordingOf1000(benchmark::State &state)
     model.loadDocument(mixedPlan(1000), QString());
     PlanHistory history(&model);
     DataCalculatorPage page;
-    page.setPlan(&model, &history);
-    QObject::connect(&model, &PlanModel::totalChanged, &page, &DataCalculatorPage::OnDeviceChanged);
-    auto *timePage = qobject_cast<DataDisplayPage *>(page.getDataDisplayPageTime());
-    QObject::connect(&page, &DataCalculatorPage::setTime, timePage, &DataDisplayPage::displayTime);
+    page.setPlan(&history);
     page.show();
     QApplication::processEvents();
 

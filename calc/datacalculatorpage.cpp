@@ -2,7 +2,7 @@
 #include "calc/ui_datacalculatorpage.h"
 
 #include "calc/drivearraypanel.h"
-#include "catalogue/bitratecalculator.h"
+#include "catalogue/devicerecords.h"
 #include "history/planhistory.h"
 #include "plan/planmodel.h"
 #include "plan/storageresults.h"
@@ -11,8 +11,10 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QVector>
 
 namespace {
 
@@ -24,6 +26,8 @@ constexpr int SizePage = 1;
 
 constexpr int DiskSizeMaxLength = 5;
 
+Q_LOGGING_CATEGORY(lcCalculator, "orvane.calculator")
+
 } // namespace
 
 DataCalculatorPage::DataCalculatorPage(QWidget *parent)
@@ -31,8 +35,6 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     , ui(new Ui::DataCalculatorPage)
 {
     ui->setupUi(this);
-    m_pCalculator.reset(new BitrateCalculator);
-    m_dTotalBitrate = 0.0;
 
     // The time figures' exact line comes out of the fixed gap above them, so
     // the page is as tall as before.
@@ -96,59 +98,64 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     m_pDriveArray->setObjectName(QStringLiteral("m_driveArrayPanel"));
     m_iResultGap = ui->verticalSpacer_6->sizeHint().height();
     placeDriveArray(TimePage);
-    connect(m_pDriveArray, &DriveArrayPanel::arrayChanged, this, &DataCalculatorPage::OnDriveArrayChanged);
-    // Both sides count the headroom: the shown one recomputes.
-    connect(m_pDriveArray, &DriveArrayPanel::headroomChanged, this, [this] {
-        if (ui->m_tabWidgetSections->currentIndex() == TimePage)
-            OnCalculateTimeDataChanged();
-        else
-            OnCalculateDiskSizeDataChanged();
+    connect(m_pDriveArray, &DriveArrayPanel::arrayEdited, this, [this](const DriveArray &array) {
+        PlanInputs wanted = model()->inputs();
+        wanted.driveArray = array;
+        m_history->setInputs(wanted);
     });
-    connect(this, &DataCalculatorPage::setDiskSize, m_pDriveArray,
-        [this] { m_pDriveArray->setNeedGB(sizeResult().exactGB); });
-    connect(ui->m_tabWidgetSections, &QStackedWidget::currentChanged, m_pDriveArray, [this](int index) {
-        placeDriveArray(index);
-        m_pDriveArray->setSizeSideShown(index == SizePage);
+    connect(m_pDriveArray, &DriveArrayPanel::headroomEdited, this, [this](int percent) {
+        PlanInputs wanted = model()->inputs();
+        wanted.headroomPercent = percent;
+        m_history->setInputs(wanted);
     });
+
+    // One value typed, or one choice clicked, is one step to undo.
+    const auto finished = [this] { m_history->finishInputEdit(); };
+    connect(m_pDriveArray, &DriveArrayPanel::editFinished, this, finished);
+    for (QLineEdit *field : { static_cast<QLineEdit *>(ui->m_lineEditGT), static_cast<QLineEdit *>(ui->m_lineEditSaveTime) })
+        connect(field, &QLineEdit::editingFinished, this, finished);
+    for (QSpinBox *field : { static_cast<QSpinBox *>(ui->m_spinBoxTime), static_cast<QSpinBox *>(ui->m_spinBoxDailyTime) })
+        connect(field, &QAbstractSpinBox::editingFinished, this, finished);
+    for (QSlider *slider : { static_cast<QSlider *>(ui->m_horizontalSliderTime), static_cast<QSlider *>(ui->m_hSliderDailyTime) })
+        connect(slider, &QSlider::sliderReleased, this, finished);
+    for (QAbstractButton *choice : { static_cast<QAbstractButton *>(ui->m_radioBtnTB),
+             static_cast<QAbstractButton *>(ui->m_radioBtnGB), static_cast<QAbstractButton *>(ui->m_radioBtnDay),
+             static_cast<QAbstractButton *>(ui->m_radioBtnWeek), static_cast<QAbstractButton *>(ui->m_radioMonth) })
+        connect(choice, &QAbstractButton::clicked, this, finished);
 
     auto *model = new PlanModel(this);
-    setPlan(model, new PlanHistory(model, this));
-}
-
-void DataCalculatorPage::setPlan(PlanModel *model, PlanHistory *history)
-{
-    Q_ASSERT(model && history && history->model() == model);
-    if (!model || !history || model == m_model)
-        return;
-    disconnect(m_modelConnection);
-    m_model = model;
-    m_history = history;
-    m_modelConnection
-        = connect(model, &PlanModel::inputsChanged, this, &DataCalculatorPage::onModelInputsChanged);
-    onModelInputsChanged();
-}
-
-void DataCalculatorPage::writeInputs()
-{
-    if (m_bShowingModel || !m_history)
-        return;
-    m_bWriting = true;
-    m_history->setInputs(inputs());
-    m_bWriting = false;
-}
-
-void DataCalculatorPage::onModelInputsChanged()
-{
-    if (m_bWriting || m_model->inputs() == inputs())
-        return;
-    // Each field set below recomputes its page; none of it is a change of
-    // the user's to write back.
-    m_bShowingModel = true;
-    setInputs(m_model->inputs());
-    m_bShowingModel = false;
+    m_ownHistory = new PlanHistory(model, this);
+    setPlan(m_ownHistory);
 }
 
 DataCalculatorPage::~DataCalculatorPage() = default;
+
+PlanModel *DataCalculatorPage::model() const
+{
+    return m_history->model();
+}
+
+void DataCalculatorPage::setPlan(PlanHistory *history)
+{
+    if (!history) {
+        qCWarning(lcCalculator, "A calculator page was given no plan; it keeps the one it shows.");
+        return;
+    }
+    if (history == m_history)
+        return;
+    for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
+        disconnect(connection);
+    m_history = history;
+    m_modelConnections = {
+        connect(model(), &PlanModel::inputsChanged, this, &DataCalculatorPage::showInputs),
+        connect(model(), &PlanModel::resultsChanged, this, &DataCalculatorPage::showResults),
+    };
+    showInputs();
+    // A plan with groups has results to show; an empty one leaves the pages
+    // as they start.
+    if (!model()->isEmpty())
+        showResults();
+}
 
 QObject *DataCalculatorPage::getDataDisplayPageSize()
 {
@@ -173,21 +180,29 @@ void DataCalculatorPage::OnSwitchBarChanged(bool state)
 
 void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
 {
-    m_dTotalBitrate = dTotalBitrate;
-    const bool sizePageShown = ui->m_tabWidgetSections->currentIndex() == SizePage;
-    if (StorageResults::isNoDevices(dTotalBitrate)) {
-        // The empty results: zeros and nothing computed.
-        if (sizePageShown)
-            emitDiskSize(SizeResult());
-        else
-            emitTime(TimeResult());
+    // The window's plan has its total from its groups; only the page's own
+    // plan is told one.
+    if (m_history != m_ownHistory) {
+        if (dTotalBitrate != model()->totalKbps())
+            qCWarning(lcCalculator, "A total of %g kbps was handed to a page that shows a plan of %g kbps; "
+                                    "the plan's own total stands.",
+                dTotalBitrate, model()->totalKbps());
         return;
     }
-    // The hidden page is brought up to date when it is shown.
-    if (sizePageShown)
-        OnCalculateDiskSizeDataChanged();
+    // The total as one group of one channel: a plan of groups that keep the
+    // defaults has the figures of its total to the bit.
+    PlanModel *own = model();
+    if (StorageResults::isNoDevices(dTotalBitrate)) {
+        own->clearGroups();
+        return;
+    }
+    StructDeviceItem total;
+    total.iChannelCounts = 1;
+    total.dBitrate = dTotalBitrate;
+    if (own->isEmpty())
+        own->addGroup(total);
     else
-        OnCalculateTimeDataChanged();
+        own->replaceGroup(own->ids().constFirst(), total);
 }
 
 void DataCalculatorPage::resizeEvent(QResizeEvent *e)
@@ -197,95 +212,180 @@ void DataCalculatorPage::resizeEvent(QResizeEvent *e)
 
 void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)
 {
-    if (index == TimePage)
-        OnCalculateTimeDataChanged();
-    else if (index == SizePage)
-        OnCalculateDiskSizeDataChanged();
+    const PlanInputs::Page side = index == SizePage ? PlanInputs::Page::Size : PlanInputs::Page::Time;
+    if (model()->inputs().shownPage == side) {
+        showSide(side);
+        return;
+    }
+    // The model reports the new page and its results.
+    m_history->setShownPage(side);
 }
 
 void DataCalculatorPage::OnCalculateTimeDataChanged()
 {
-    writeInputs();
-    emitTime(timeResult());
-    emit inputsChanged();
+    PlanInputs wanted = model()->inputs();
+    // While the array is on, the field shows its capacity, not the user's size.
+    if (!wanted.driveArray.isEnabled()) {
+        wanted.diskSize = ui->m_lineEditGT->text().toInt(nullptr, 10);
+        wanted.diskUnit = ui->m_radioBtnTB->isChecked() ? CapacityUnit::TB : CapacityUnit::GB;
+    }
+    wanted.timeDailyHours = ui->m_spinBoxTime->value();
+    commit(wanted, PlanInputs::Page::Time);
 }
 
 void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
 {
-    writeInputs();
-    emitDiskSize(sizeResult());
-    emit inputsChanged();
+    PlanInputs wanted = model()->inputs();
+    wanted.retention = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
+    wanted.retentionUnit = ui->m_radioBtnDay->isChecked() ? RetentionUnit::Day
+        : ui->m_radioBtnWeek->isChecked()                 ? RetentionUnit::Week
+                                                          : RetentionUnit::Month;
+    wanted.sizeDailyHours = ui->m_spinBoxDailyTime->value();
+    commit(wanted, PlanInputs::Page::Size);
 }
 
-void DataCalculatorPage::emitTime(const TimeResult &result)
+void DataCalculatorPage::commit(const PlanInputs &wanted, PlanInputs::Page side)
 {
-    emit setTime(result.day, result.week, result.month);
-    emit timeResultChanged(result);
-}
-
-void DataCalculatorPage::emitDiskSize(const SizeResult &result)
-{
-    emit setDiskSize(result.size, result.unit);
-    emit sizeResultChanged(result);
+    if (wanted == model()->inputs()) {
+        showSide(side);
+        return;
+    }
+    // The model reports the change and its results back to the page.
+    m_history->setInputs(wanted);
 }
 
 TimeResult DataCalculatorPage::timeResult() const
 {
-    // The plan's inputs are the ones on screen: every change of a field is
-    // written to the plan before a page recomputes.
-    // Groups that record in their own way are counted group by group by the
-    // plan; the total received is then only the sum of their rates.
-    if (m_model->hasRecordingSettings())
-        return m_model->timeResult();
-    return m_model->inputs().timeResult(m_dTotalBitrate);
+    return model()->timeResult();
 }
 
 SizeResult DataCalculatorPage::sizeResult() const
 {
-    if (m_model->hasRecordingSettings())
-        return m_model->sizeResult();
-    return m_model->inputs().sizeResult(m_dTotalBitrate);
+    return model()->sizeResult();
 }
 
 PlanInputs DataCalculatorPage::inputs() const
 {
-    PlanInputs inputs;
-    // While the array fills the disk-size field, the user's own size is kept aside.
-    inputs.diskSize = (m_bDiskSizeFromArray ? m_strOwnDiskSize : ui->m_lineEditGT->text()).toInt(nullptr, 10);
-    const bool inTB = m_bDiskSizeFromArray ? m_bOwnDiskSizeTB : ui->m_radioBtnTB->isChecked();
-    inputs.diskUnit = inTB ? CapacityUnit::TB : CapacityUnit::GB;
-    inputs.driveArray = m_pDriveArray->array();
-    inputs.headroomPercent = m_pDriveArray->headroomPercent();
-    inputs.timeDailyHours = ui->m_spinBoxTime->value();
-    inputs.retention = ui->m_lineEditSaveTime->text().toInt(nullptr, 10);
-    inputs.retentionUnit = ui->m_radioBtnDay->isChecked() ? RetentionUnit::Day
-        : ui->m_radioBtnWeek->isChecked()                 ? RetentionUnit::Week
-                                                          : RetentionUnit::Month;
-    inputs.sizeDailyHours = ui->m_spinBoxDailyTime->value();
-    inputs.shownPage = ui->m_tabWidgetSections->currentIndex() == SizePage ? PlanInputs::Page::Size
-                                                                           : PlanInputs::Page::Time;
-    return inputs;
+    return model()->inputs();
 }
 
 void DataCalculatorPage::setInputs(const PlanInputs &inputs)
 {
-    // First, so that every field set below writes the plan's headroom back.
-    m_pDriveArray->setHeadroomPercent(inputs.headroomPercent);
-    // The disk-size field holds the user's own size before an array takes it.
-    m_pDriveArray->setArray(DriveArray());
-    ui->m_lineEditGT->setText(QString::number(inputs.diskSize));
-    (inputs.diskUnit == CapacityUnit::TB ? ui->m_radioBtnTB : ui->m_radioBtnGB)->setChecked(true);
-    ui->m_spinBoxTime->setValue(inputs.timeDailyHours);
-    ui->m_lineEditSaveTime->setText(QString::number(inputs.retention));
-    MovraGUIToolkit::CRadioButton *unit = inputs.retentionUnit == RetentionUnit::Day ? ui->m_radioBtnDay
-        : inputs.retentionUnit == RetentionUnit::Week                                ? ui->m_radioBtnWeek
-                                                                                     : ui->m_radioMonth;
-    unit->setChecked(true);
-    ui->m_spinBoxDailyTime->setValue(inputs.sizeDailyHours);
-    m_pDriveArray->setArray(inputs.driveArray);
-    const bool timeShown = inputs.shownPage == PlanInputs::Page::Time;
-    ui->m_topTabBar->setSwitch(timeShown);
-    OnSwitchBarChanged(timeShown);
+    m_history->finishInputEdit();
+    m_history->setInputs(inputs);
+    m_history->finishInputEdit();
+    m_history->setShownPage(inputs.shownPage);
+}
+
+namespace {
+
+// Sets a field quietly, and only when it shows another value: a field the
+// user is typing in keeps its text and cursor ("" and "0" are both 0).
+void showNumber(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text || (field->text().toInt(nullptr, 10) == text.toInt(nullptr, 10) && !text.isEmpty()))
+        return;
+    const QSignalBlocker quiet(field);
+    field->setText(text);
+}
+
+void showNumber(QSpinBox *field, QSlider *slider, int value)
+{
+    if (field->value() != value) {
+        const QSignalBlocker quiet(field);
+        field->setValue(value);
+    }
+    const QSignalBlocker quiet(slider);
+    slider->setValue(value);
+}
+
+// Checks one choice of a row; the row's choices are all kept quiet, since
+// the one that goes off reports it too.
+void showChoice(const QList<MovraGUIToolkit::CRadioButton *> &choices, int index)
+{
+    if (choices.at(index)->isChecked())
+        return;
+    QVector<bool> wasBlocked;
+    for (MovraGUIToolkit::CRadioButton *choice : choices)
+        wasBlocked.append(choice->blockSignals(true));
+    choices.at(index)->setChecked(true);
+    for (int i = 0; i < choices.size(); ++i)
+        choices.at(i)->blockSignals(wasBlocked.at(i));
+}
+
+} // namespace
+
+void DataCalculatorPage::showInputs()
+{
+    const PlanInputs &inputs = model()->inputs();
+    const bool arrayOn = inputs.driveArray.isEnabled();
+    // While the array is on, the field shows its usable capacity (nothing
+    // for an array that is not possible) and cannot be edited.
+    const QString diskSize = !arrayOn ? QString::number(inputs.diskSize)
+        : inputs.driveArray.isValid() ? QString::number(inputs.shownDiskSize())
+                                      : QString();
+    if (arrayOn || ui->m_lineEditGT->maxLength() != DiskSizeMaxLength) {
+        // The largest arrays hold more GB than the five digits a typed size
+        // has; the field shows the array's figure or, after it, the plan's.
+        const QSignalBlocker quiet(ui->m_lineEditGT);
+        ui->m_lineEditGT->setMaxLength(arrayOn ? 32767 : DiskSizeMaxLength);
+        ui->m_lineEditGT->setText(diskSize);
+    } else {
+        showNumber(ui->m_lineEditGT, diskSize);
+    }
+    ui->diskSize.widget->setEnabled(!arrayOn);
+    const bool inTB = inputs.shownDiskUnit() == CapacityUnit::TB;
+    showChoice(ui->diskSize.choices, inTB ? 0 : 1);
+    ui->m_lineEditGT->setLimitNote(tr("Largest disk: %1 %2")
+                                       .arg(PlanInputs::DiskSizeLimit)
+                                       .arg(inTB ? QStringLiteral("TB") : QStringLiteral("GB")));
+    showNumber(ui->m_spinBoxTime, ui->m_horizontalSliderTime, inputs.timeDailyHours);
+
+    showNumber(ui->m_lineEditSaveTime, QString::number(inputs.retention));
+    showChoice(ui->saveTime.choices, static_cast<int>(inputs.retentionUnit));
+    showNumber(ui->m_spinBoxDailyTime, ui->m_hSliderDailyTime, inputs.sizeDailyHours);
+
+    showPage(inputs.shownPage == PlanInputs::Page::Size ? SizePage : TimePage);
+    m_pDriveArray->showPlan(inputs, model()->sizeResult().exactGB);
+    fitDriveArrayGap();
+}
+
+void DataCalculatorPage::showPage(int index)
+{
+    if (ui->m_tabWidgetSections->currentIndex() != index) {
+        const QSignalBlocker quiet(ui->m_tabWidgetSections);
+        ui->m_tabWidgetSections->setCurrentIndex(index);
+    }
+    {
+        const QSignalBlocker quiet(ui->m_topTabBar);
+        ui->m_topTabBar->setSwitch(index == TimePage);
+    }
+    if (index == TimePage)
+        setSwitchIcons(QStringLiteral("timecal_sel.png"), QStringLiteral("diskspace.png"));
+    else
+        setSwitchIcons(QStringLiteral("timecal.png"), QStringLiteral("diskspace_sel.png"));
+    placeDriveArray(index);
+}
+
+void DataCalculatorPage::showResults()
+{
+    const PlanInputs &inputs = model()->inputs();
+    m_pDriveArray->showPlan(inputs, model()->sizeResult().exactGB);
+    // Only the side shown; the other is shown when it comes up.
+    showSide(inputs.shownPage);
+}
+
+void DataCalculatorPage::showSide(PlanInputs::Page side)
+{
+    if (side == PlanInputs::Page::Time) {
+        const TimeResult result = model()->timeResult();
+        ui->m_displayPageTime->displayTimeResult(result);
+        emit setTime(result.day, result.week, result.month);
+    } else {
+        const SizeResult result = model()->sizeResult();
+        ui->m_displayPageSize->displaySizeResult(result);
+        emit setDiskSize(result.size, result.unit);
+    }
 }
 
 void DataCalculatorPage::setSwitchIcons(const QString &onIcon, const QString &offIcon)
@@ -295,60 +395,13 @@ void DataCalculatorPage::setSwitchIcons(const QString &onIcon, const QString &of
     ui->m_topTabBar->setOffIcon(QIcon(folder + offIcon), IconSize);
 }
 
-void DataCalculatorPage::OnDriveArrayChanged()
-{
-    fitDriveArrayGap();
-    showDriveArrayCapacity();
-    // The size side's figure does not depend on the array; the panel itself
-    // shows the drives that figure needs.
-    if (ui->m_tabWidgetSections->currentIndex() == TimePage) {
-        OnCalculateTimeDataChanged();
-    } else {
-        writeInputs();
-        emit inputsChanged();
-    }
-}
-
-void DataCalculatorPage::showDriveArrayCapacity()
-{
-    const DriveArray array = m_pDriveArray->array();
-    const bool arrayOn = array.isEnabled();
-    if (!arrayOn && !m_bDiskSizeFromArray)
-        return;
-    if (arrayOn && !m_bDiskSizeFromArray) {
-        m_strOwnDiskSize = ui->m_lineEditGT->text();
-        m_bOwnDiskSizeTB = ui->m_radioBtnTB->isChecked();
-    }
-
-    QString text = m_strOwnDiskSize;
-    bool inTB = m_bOwnDiskSizeTB;
-    if (arrayOn) {
-        // Whole TB as TB, anything else as whole GB (sizes have at most two
-        // decimals, so the GB figure is whole).
-        const qint64 gigabytes = qRound64(array.usableTB() * 1000.0);
-        inTB = gigabytes % 1000 == 0;
-        text = !array.isValid() ? QString()
-            : inTB              ? QString::number(gigabytes / 1000)
-                                : QString::number(gigabytes);
-    }
-    m_bDiskSizeFromArray = arrayOn;
-
-    // The field only shows the figure: the caller recomputes once.
-    const QSignalBlocker blockField(ui->m_lineEditGT);
-    const QSignalBlocker blockTB(ui->m_radioBtnTB);
-    const QSignalBlocker blockGB(ui->m_radioBtnGB);
-    // The largest arrays hold more GB than the five digits a typed size has.
-    ui->m_lineEditGT->setMaxLength(arrayOn ? 32767 : DiskSizeMaxLength);
-    ui->m_lineEditGT->setText(text);
-    (inTB ? ui->m_radioBtnTB : ui->m_radioBtnGB)->setChecked(true);
-    ui->diskSize.widget->setEnabled(!arrayOn);
-}
-
 void DataCalculatorPage::placeDriveArray(int side)
 {
     QVBoxLayout *const from = side == TimePage ? ui->verticalLayout_2 : ui->verticalLayout;
     QVBoxLayout *const to = side == TimePage ? ui->verticalLayout : ui->verticalLayout_2;
     QSpacerItem *const afterInputs = side == TimePage ? ui->verticalSpacer_6 : ui->verticalSpacer_3;
+    if (to->indexOf(m_pDriveArray) >= 0)
+        return;
     from->removeWidget(m_pDriveArray);
     to->insertWidget(to->indexOf(afterInputs), m_pDriveArray);
     m_pDriveArray->show();

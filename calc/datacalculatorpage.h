@@ -3,12 +3,12 @@
 #include "plan/planinputs.h"
 #include "plan/storageresults.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
-class BitrateCalculator;
 class DriveArrayPanel;
 class PlanHistory;
 class PlanModel;
@@ -21,12 +21,15 @@ class DataCalculatorPage;
 
 // The storage calculator: a switch chooses between "Calculate Time" (disk
 // size to days, weeks and months) and "Calculate Size" (retention time to
-// disk capacity). The page keeps the last total bitrate of all device groups
-// and recomputes only the visible page whenever that bitrate or one of its
-// inputs changes; results leave as text through setTime and setDiskSize,
-// where every out-of-range or degenerate case is zeros, and right after as
-// the whole result (out-of-range flag, exact value) through
-// timeResultChanged and sizeResultChanged.
+// disk capacity). The page is a view of a plan: its fields show the plan's
+// inputs, a change the user makes goes to the plan through its history, and
+// whenever the plan's results change the page shows the result of the side
+// shown, on its result page and through setTime or setDiskSize. It keeps no
+// total, figure or input of its own.
+//
+// A page made on its own has a plan of its own, told its total through
+// OnDeviceChanged; in the window the page shows the window's plan, whose
+// total comes from its groups.
 class DataCalculatorPage : public QWidget
 {
     Q_OBJECT
@@ -34,31 +37,24 @@ public:
     explicit DataCalculatorPage(QWidget *parent = nullptr);
     ~DataCalculatorPage() override;
 
-    // The results of the current inputs and total, whichever page is shown.
+    // The plan's results, whichever page is shown.
     TimeResult timeResult() const;
     SizeResult sizeResult() const;
     // The drive array under the calculator; while it is on, its usable
     // capacity is the disk size of "Calculate Time".
     DriveArrayPanel *driveArrayPanel() const { return m_pDriveArray; }
 
-    // The inputs of both pages and the page shown, as a plan keeps them.
+    // The plan's inputs; setInputs() sets them as one step and shows the
+    // page they name.
     PlanInputs inputs() const;
     void setInputs(const PlanInputs &inputs);
 
-    // The plan whose inputs the page shows and sets (through its history,
-    // so they can be undone); a page made on its own has one of its own.
-    // The figures come from the plan's inputs at the total last received.
-    void setPlan(PlanModel *model, PlanHistory *history);
+    // The plan the page shows and changes through this history.
+    void setPlan(PlanHistory *history);
 
 signals:
     void setDiskSize(const QString &size, const QString &unit);
     void setTime(const QString &day, const QString &week, const QString &month);
-    // After a page recomputed for a new input, page or total.
-    void inputsChanged();
-    // Each follows its text signal at once, with the result behind the text:
-    // the out-of-range flag and the exact value.
-    void sizeResultChanged(const SizeResult &result);
-    void timeResultChanged(const TimeResult &result);
 
 public slots:
     QObject *getDataDisplayPageSize();
@@ -75,29 +71,23 @@ private slots:
     void OnCalculateDiskSizeDataChanged();
 
 private:
-    void emitTime(const TimeResult &result);
-    void emitDiskSize(const SizeResult &result);
+    PlanModel *model() const;
+    // The user's change to the plan; when it changes nothing, the side it
+    // belongs to is shown again all the same.
+    void commit(const PlanInputs &wanted, PlanInputs::Page side);
+    void showInputs();
+    void showResults();
+    void showSide(PlanInputs::Page side);
+    void showPage(int index);
     void setSwitchIcons(const QString &onIcon, const QString &offIcon);
-    void OnDriveArrayChanged();
-    void showDriveArrayCapacity();
     void placeDriveArray(int side);
     void fitDriveArrayGap();
-    // The inputs on screen into the plan, unless they came from it.
-    void writeInputs();
-    void onModelInputsChanged();
 
     std::unique_ptr<Ui::DataCalculatorPage> ui;
-    std::unique_ptr<BitrateCalculator> m_pCalculator;
-    double m_dTotalBitrate = 0.0;
     DriveArrayPanel *m_pDriveArray = nullptr;
     int m_iResultGap = 0;
-    // The user's own disk size, put back when the drive array goes off.
-    bool m_bDiskSizeFromArray = false;
-    QString m_strOwnDiskSize;
-    bool m_bOwnDiskSizeTB = true;
-    PlanModel *m_model = nullptr;
     PlanHistory *m_history = nullptr;
-    QMetaObject::Connection m_modelConnection;
-    bool m_bShowingModel = false;
-    bool m_bWriting = false;
+    // The plan a page made on its own shows; OnDeviceChanged feeds only it.
+    PlanHistory *m_ownHistory = nullptr;
+    QList<QMetaObject::Connection> m_modelConnections;
 };

@@ -292,6 +292,7 @@ void DataDisplayPage::displayTime(const QString &day, const QString &week, const
 
 void DataDisplayPage::displayTimeResult(const TimeResult &result)
 {
+    displayTime(result.day, result.week, result.month);
     if (result.outOfRange) {
         ui->m_labelByDay->setText(beyondMarkup("20pt", "60pt", StorageResults::DayDisplayLimit));
         ui->m_labelByWeek->setText(beyondMarkup("12pt", "36pt", WeekLimit));

@@ -14,7 +14,7 @@ class DataDisplayPage;
 }
 
 // Shows how long video can be kept, by day, week and month. It computes
-// nothing: the calculator page hands it finished figures.
+// nothing: the calculator page hands it the plan's result.
 class DataDisplayPage : public QWidget
 {
     Q_OBJECT
@@ -27,9 +27,8 @@ public:
 
 public slots:
     void displayTime(const QString &day, const QString &week, const QString &month);
-    // Follows displayTime with the result behind the figures: a time beyond
-    // the figures' limit is shown as such, and a quiet line under them gives
-    // the exact value.
+    // A whole result: its figures (a time beyond the figures' limit shown
+    // as such) and a quiet line under them with the exact value.
     void displayTimeResult(const TimeResult &result);
 
 private:

@@ -1,5 +1,7 @@
 #include "calc/drivearraypanel.h"
 
+#include "virad/lineeditdecimal.h"
+#include "virad/lineeditinterger.h"
 #include "virad/wrappinglabel.h"
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -18,10 +21,10 @@ const RaidLevel LevelOrder[] = { RaidLevel::None, RaidLevel::Raid0, RaidLevel::R
     RaidLevel::Raid6, RaidLevel::Raid10 };
 
 // Shows a drive size as typed ("8", "2.4"), not with fixed decimals.
-class DriveSizeSpinBox : public QDoubleSpinBox
+class DriveSizeSpinBox : public virad::LineEditDecimal
 {
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    using virad::LineEditDecimal::LineEditDecimal;
 
 protected:
     QString textFromValue(double value) const override { return locale().toString(value, 'g', 10); }
@@ -50,7 +53,7 @@ virad::WrappingLabel *newWrappingLabel(QWidget *parent, const char *name)
 
 QSpinBox *newCount(QWidget *parent, const char *name, int minimum, int maximum)
 {
-    auto *spin = new QSpinBox(parent);
+    auto *spin = new virad::LineEditInterger(parent);
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
     spin->setMinimumSize(QSize(0, FieldHeight));
@@ -114,7 +117,7 @@ public:
         m_hlayoutHeadroom->setObjectName(QStringLiteral("m_hlayoutHeadroom"));
         m_labelHeadroom = newLabel(panel, "m_labelHeadroom");
         m_hlayoutHeadroom->addWidget(m_labelHeadroom);
-        m_spinHeadroom = new QSpinBox(panel);
+        m_spinHeadroom = new virad::LineEditInterger(panel);
         m_spinHeadroom->setObjectName(QStringLiteral("m_spinHeadroom"));
         m_spinHeadroom->setRange(0, static_cast<int>(PlanInputs::HeadroomLimit));
         m_hlayoutHeadroom->addWidget(m_spinHeadroom);
@@ -216,23 +219,23 @@ DriveArrayPanel::DriveArrayPanel(QWidget *parent)
     , ui(new Ui::DriveArrayPanel)
 {
     ui->setupUi(this);
-    setArray(DriveArray());
+    showPlan(PlanInputs(), 0.0);
 
-    connect(ui->m_checkBoxDriveArray, &QCheckBox::toggled, this, &DriveArrayPanel::onFieldChanged);
-    connect(ui->m_comboRaidLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &DriveArrayPanel::onFieldChanged);
-    connect(ui->m_spinDriveSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-        &DriveArrayPanel::onFieldChanged);
-    connect(
-        ui->m_spinDrives, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
-    connect(
-        ui->m_spinHotSpares, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::onFieldChanged);
-    connect(ui->m_spinHeadroom, qOverload<int>(&QSpinBox::valueChanged), this, [this](int percent) {
-        if (m_filling)
-            return;
-        m_headroomPercent = percent;
-        emit headroomChanged();
-    });
+    const auto edited = [this] { emit arrayEdited(array()); };
+    connect(ui->m_checkBoxDriveArray, &QCheckBox::toggled, this, edited);
+    connect(ui->m_comboRaidLevel, qOverload<int>(&QComboBox::currentIndexChanged), this, edited);
+    connect(ui->m_spinDriveSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this, edited);
+    connect(ui->m_spinDrives, qOverload<int>(&QSpinBox::valueChanged), this, edited);
+    connect(ui->m_spinHotSpares, qOverload<int>(&QSpinBox::valueChanged), this, edited);
+    connect(ui->m_spinHeadroom, qOverload<int>(&QSpinBox::valueChanged), this, &DriveArrayPanel::headroomEdited);
+
+    // Clicked choices are whole at once; typed values when the field is left.
+    connect(ui->m_checkBoxDriveArray, &QCheckBox::clicked, this, &DriveArrayPanel::editFinished);
+    connect(ui->m_comboRaidLevel, qOverload<int>(&QComboBox::activated), this, &DriveArrayPanel::editFinished);
+    for (QAbstractSpinBox *spin : { static_cast<QAbstractSpinBox *>(ui->m_spinDriveSize),
+             static_cast<QAbstractSpinBox *>(ui->m_spinDrives), static_cast<QAbstractSpinBox *>(ui->m_spinHotSpares),
+             static_cast<QAbstractSpinBox *>(ui->m_spinHeadroom) })
+        connect(spin, &QAbstractSpinBox::editingFinished, this, &DriveArrayPanel::editFinished);
 }
 
 DriveArrayPanel::~DriveArrayPanel() = default;
@@ -244,66 +247,55 @@ DriveArray DriveArrayPanel::array() const
         ui->m_spinHotSpares->value(), ui->m_checkBoxDriveArray->isChecked());
 }
 
-void DriveArrayPanel::setArray(const DriveArray &array)
-{
-    const DriveArray before = this->array();
-    m_filling = true;
-    ui->m_comboRaidLevel->setCurrentIndex(ui->m_comboRaidLevel->findData(static_cast<int>(array.level())));
-    ui->m_spinDriveSize->setValue(array.driveTB());
-    ui->m_spinDrives->setValue(array.drives());
-    ui->m_spinHotSpares->setValue(array.hotSpares());
-    ui->m_checkBoxDriveArray->setChecked(array.isEnabled());
-    m_filling = false;
-    refresh();
-    if (this->array() != before)
-        emit arrayChanged();
-}
+namespace {
 
-void DriveArrayPanel::setHeadroomPercent(double percent)
+// Sets a field quietly, and only when it shows something else: a field the
+// user is typing in keeps its text and cursor.
+template <typename Field, typename Value> void showValue(Field *field, const Value &value)
 {
-    m_headroomPercent = percent;
-    m_filling = true;
-    ui->m_spinHeadroom->setValue(qRound(percent));
-    m_filling = false;
-}
-
-void DriveArrayPanel::setNeedGB(double exactGB)
-{
-    m_needGB = exactGB;
-    refresh();
-}
-
-void DriveArrayPanel::setSizeSideShown(bool shown)
-{
-    m_sizeSideShown = shown;
-    refresh();
-}
-
-void DriveArrayPanel::onFieldChanged()
-{
-    if (m_filling)
+    if (field->value() == value)
         return;
-    refresh();
-    emit arrayChanged();
+    const QSignalBlocker quiet(field);
+    field->setValue(value);
 }
 
-void DriveArrayPanel::refresh()
+} // namespace
+
+void DriveArrayPanel::showPlan(const PlanInputs &inputs, double needGB)
 {
-    const DriveArray current = array();
-    const bool on = current.isEnabled();
+    const DriveArray &array = inputs.driveArray;
+    const int level = ui->m_comboRaidLevel->findData(static_cast<int>(array.level()));
+    if (level != ui->m_comboRaidLevel->currentIndex()) {
+        const QSignalBlocker quiet(ui->m_comboRaidLevel);
+        ui->m_comboRaidLevel->setCurrentIndex(level);
+    }
+    showValue(ui->m_spinDriveSize, array.driveTB());
+    showValue(ui->m_spinDrives, array.drives());
+    showValue(ui->m_spinHotSpares, array.hotSpares());
+    showValue(ui->m_spinHeadroom, qRound(inputs.headroomPercent));
+    if (ui->m_checkBoxDriveArray->isChecked() != array.isEnabled()) {
+        const QSignalBlocker quiet(ui->m_checkBoxDriveArray);
+        ui->m_checkBoxDriveArray->setChecked(array.isEnabled());
+    }
+    showLines(array, needGB, inputs.shownPage == PlanInputs::Page::Size);
+}
+
+void DriveArrayPanel::showLines(const DriveArray &array, double needGB, bool sizeSide)
+{
+    const bool on = array.isEnabled();
     ui->m_widgetDriveArrayFields->setVisible(on);
 
-    ui->m_labelUsableCapacity->setVisible(on && current.isValid());
-    ui->m_labelUsableCapacity->setText(tr("%1 TB usable").arg(QString::number(current.usableTB(), 'g', 10)));
+    ui->m_labelUsableCapacity->setVisible(on && array.isValid());
+    ui->m_labelUsableCapacity->setText(tr("%1 TB usable").arg(QString::number(array.usableTB(), 'g', 10)));
 
-    const QString problem = current.problemText();
+    const QString problem = array.problemText();
     ui->m_labelDriveArrayProblem->setVisible(on && !problem.isEmpty());
     ui->m_labelDriveArrayProblem->setText(problem);
-    const QString advice = current.adviceText();
+    const QString advice = array.adviceText();
     ui->m_labelDriveArrayAdvice->setVisible(on && !advice.isEmpty());
     ui->m_labelDriveArrayAdvice->setText(advice);
 
-    const QString needed = DriveArray::drivesNeededText(current.drivesNeeded(m_needGB), current.hotSpares());
-    ui->m_labelDrivesNeeded->setVisible(on && m_sizeSideShown && !needed.isEmpty());
+    const QString needed = DriveArray::drivesNeededText(array.drivesNeeded(needGB), array.hotSpares());
+    ui->m_labelDrivesNeeded->setVisible(on && sizeSide && !needed.isEmpty());
     ui->m_labelDrivesNeeded->setText(needed);
 }

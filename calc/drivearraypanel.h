@@ -17,6 +17,9 @@ class DriveArrayPanel;
 // line of advice. On the "Calculate Size" side it also shows how many drives
 // the needed capacity takes. Unchecked it is one row and changes nothing.
 // The same row keeps the plan's headroom: the share of storage kept free.
+//
+// The panel shows a plan's inputs and reports the user's edits; it keeps
+// neither: the plan's array, headroom and need come in through showPlan().
 class DriveArrayPanel : public QWidget
 {
     Q_OBJECT
@@ -26,33 +29,20 @@ public:
 
     // The array as the fields show it, enabled or not.
     DriveArray array() const;
-    // Shows an array (from a plan); emits arrayChanged once if it differs.
-    void setArray(const DriveArray &array);
-    // The headroom as the plan holds it; the field shows it in whole percent
-    // and a plan's own fraction stays until the user changes the field.
-    double headroomPercent() const { return m_headroomPercent; }
-    void setHeadroomPercent(double percent);
-
-public slots:
-    // The exact capacity the "Calculate Size" side needs, in GB.
-    void setNeedGB(double exactGB);
-    // Which side of the calculator is shown: the drives needed belong to
-    // the "Calculate Size" side only.
-    void setSizeSideShown(bool shown);
+    // Shows the plan's array and headroom (in whole percent), and on the
+    // "Calculate Size" side the drives that needGB takes. Reports nothing.
+    void showPlan(const PlanInputs &inputs, double needGB);
 
 signals:
-    void arrayChanged();
+    // The user changed a field of the array, or checked the box.
+    void arrayEdited(const DriveArray &array);
     // The user changed the headroom.
-    void headroomChanged();
+    void headroomEdited(int percent);
+    // A value the user typed is complete, or a choice was clicked.
+    void editFinished();
 
 private:
-    void onFieldChanged();
-    void refresh();
+    void showLines(const DriveArray &array, double needGB, bool sizeSide);
 
     std::unique_ptr<Ui::DriveArrayPanel> ui;
-    double m_needGB = 0.0;
-    double m_headroomPercent = 0.0;
-    bool m_sizeSideShown = false;
-    // Set while setArray fills the fields, so that one change is reported.
-    bool m_filling = false;
 };

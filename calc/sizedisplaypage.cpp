@@ -75,12 +75,17 @@ public:
 
 namespace {
 
-// Fixed markup, not translated.
-QString sizeMarkup(const QString &size, const QString &unit)
+// Fixed markup, not translated. A figure beyond the limit has its ">" at a
+// third of the figure's size, so that "> 50000 TB" stays inside the circle.
+QString sizeMarkup(const QString &size, const QString &unit, bool beyond = false)
 {
+    const QString sign = beyond
+        ? QLatin1String("<span style=\" font-size:16pt; color:#467dd3;\">&gt; </span>")
+        : QString();
     const QString sizeTemplate
-        = QLatin1String("\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">"
-                        "\t\t\t\t<span style=\" font-size:48pt; color:#467dd3;\">%1</span>"
+        = QLatin1String("\t<html>\t<head/>\t\t<body>\t\t\t<p align=\"center\">\t\t\t\t")
+        + sign
+        + QLatin1String("<span style=\" font-size:48pt; color:#467dd3;\">%1</span>"
                         "\t\t\t\t<span style=\" font-size:16pt; color:#467dd3;\"/>"
                         "\t\t\t\t<span style=\" font-size:20pt; color:#467dd3;\">%2</span>"
                         "\t\t\t</p>\t\t</body>\t</html>\t");
@@ -117,10 +122,10 @@ void SizeDisplayPage::displaySize(const QString &size, const QString &unit)
 
 void SizeDisplayPage::displaySizeResult(const SizeResult &result)
 {
+    displaySize(result.size, result.unit);
     if (result.outOfRange) {
         ui->m_labelDisplaySize->setText(
-            sizeMarkup(QLatin1String("&gt; ") + QString::number(StorageResults::TerabyteDisplayLimit),
-                QStringLiteral("TB")));
+            sizeMarkup(QString::number(StorageResults::TerabyteDisplayLimit), QStringLiteral("TB"), true));
     }
 
     // A zero need (no devices, no time) shows the zero alone.

@@ -14,7 +14,7 @@ class SizeDisplayPage;
 }
 
 // Shows the disk capacity a retention time needs, with its unit. It computes
-// nothing: the calculator page hands it finished figures.
+// nothing: the calculator page hands it the plan's result.
 class SizeDisplayPage : public QWidget
 {
     Q_OBJECT
@@ -24,9 +24,8 @@ public:
 
 public slots:
     void displaySize(const QString &size, const QString &unit);
-    // Follows displaySize with the result behind the figure: a need beyond
-    // the figure's limit is shown as such, and a quiet line under it gives
-    // the exact value.
+    // A whole result: its figure (a need beyond the figure's limit shown as
+    // such) and a quiet line under it with the exact value.
     void displaySizeResult(const SizeResult &result);
 
 private:

@@ -10,6 +10,7 @@
 #include "toolkit/cradiobutton.h"
 #include "toolkit/cslider.h"
 #include "virad/lineeditinterger.h"
+#include "virad/numberedit.h"
 #include "virad/switch.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ struct ChoiceRow
 {
     QWidget *widget;
     QHBoxLayout *layout;
-    MovraGUIToolkit::CLineEdit *edit;
+    virad::NumberEdit *edit;
     QList<MovraGUIToolkit::CRadioButton *> choices;
 };
 
@@ -70,7 +71,7 @@ inline ChoiceRow newChoiceRow(QWidget *side, QVBoxLayout *sideLayout, const char
     row.widget = new QWidget(side);
     row.widget->setObjectName(QLatin1String(name));
     row.layout = newRowLayout(row.widget, layoutName);
-    row.edit = new MovraGUIToolkit::CLineEdit(row.widget);
+    row.edit = new virad::NumberEdit(row.widget);
     row.edit->setObjectName(QLatin1String(editName));
     row.edit->setMinimumSize(QSize(0, 30));
     row.layout->addWidget(row.edit);
@@ -152,7 +153,7 @@ public:
     QVBoxLayout *verticalLayout;
     QLabel *m_labelDiskSize;
     DataCalculatorPageForm::ChoiceRow diskSize;
-    MovraGUIToolkit::CLineEdit *m_lineEditGT;
+    virad::NumberEdit *m_lineEditGT;
     MovraGUIToolkit::CRadioButton *m_radioBtnTB;
     MovraGUIToolkit::CRadioButton *m_radioBtnGB;
     QSpacerItem *verticalSpacer_4;
@@ -170,7 +171,7 @@ public:
     QVBoxLayout *verticalLayout_2;
     QLabel *m_labelSaveTime;
     DataCalculatorPageForm::ChoiceRow saveTime;
-    MovraGUIToolkit::CLineEdit *m_lineEditSaveTime;
+    virad::NumberEdit *m_lineEditSaveTime;
     MovraGUIToolkit::CRadioButton *m_radioBtnDay;
     MovraGUIToolkit::CRadioButton *m_radioBtnWeek;
     MovraGUIToolkit::CRadioButton *m_radioMonth;

@@ -186,9 +186,21 @@ void PlanHistory::convertFrameStandard(FrameStandard to)
 
 void PlanHistory::setInputs(const PlanInputs &inputs)
 {
-    if (inputs == m_model->inputs())
+    PlanInputs wanted = inputs;
+    wanted.shownPage = m_model->inputs().shownPage;
+    if (wanted == m_model->inputs())
         return;
-    push(PlanStep::inputs(m_model->inputs(), inputs));
+    push(PlanStep::inputs(m_model->inputs(), wanted, m_inputEdit));
+}
+
+void PlanHistory::finishInputEdit()
+{
+    ++m_inputEdit;
+}
+
+void PlanHistory::setShownPage(PlanInputs::Page page)
+{
+    m_model->setShownPage(page);
 }
 
 void PlanHistory::setDetails(const PlanDetails &details)

@@ -40,7 +40,13 @@ public:
     bool removeGroup(long long id);
     void clearGroups();
     void convertFrameStandard(FrameStandard to);
+    // Changes of one field merge into one step until finishInputEdit()
+    // says the value is complete (the field lost focus or took Enter).
     void setInputs(const PlanInputs &inputs);
+    void finishInputEdit();
+    // Which calculator page is shown: saved with the plan, but no step and
+    // no unsaved change of its own.
+    void setShownPage(PlanInputs::Page page);
     void setDetails(const PlanDetails &details);
 
     // New and Open start a new history; a save marks the current step as
@@ -71,4 +77,5 @@ private:
     // While the stack is laid anew without its oldest steps, its undo and
     // redo calls move nothing.
     bool m_relaying = false;
+    int m_inputEdit = 0;
 };

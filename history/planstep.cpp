@@ -218,23 +218,32 @@ private:
 
 // Which input a change touched, so that typing "40" into one field is one
 // step while a change of another field starts a new one.
-int inputField(const PlanInputs &a, const PlanInputs &b)
+enum class InputField {
+    DriveArray,
+    DiskSize,
+    DiskUnit,
+    TimeDailyHours,
+    Retention,
+    RetentionUnit,
+    SizeDailyHours,
+    Headroom,
+    Several,
+};
+
+InputField inputField(const PlanInputs &a, const PlanInputs &b)
 {
-    if (a.driveArray != b.driveArray)
-        return 1;
-    if (a.diskSize != b.diskSize)
-        return 2;
-    if (a.diskUnit != b.diskUnit)
-        return 3;
-    if (a.timeDailyHours != b.timeDailyHours)
-        return 4;
-    if (a.retention != b.retention)
-        return 5;
-    if (a.retentionUnit != b.retentionUnit)
-        return 6;
-    if (a.sizeDailyHours != b.sizeDailyHours)
-        return 7;
-    return 8;
+    const bool moved[] = { a.driveArray != b.driveArray, a.diskSize != b.diskSize, a.diskUnit != b.diskUnit,
+        a.timeDailyHours != b.timeDailyHours, a.retention != b.retention, a.retentionUnit != b.retentionUnit,
+        a.sizeDailyHours != b.sizeDailyHours, a.headroomPercent != b.headroomPercent };
+    int found = -1;
+    for (int field = 0; field < int(sizeof moved / sizeof moved[0]); ++field) {
+        if (!moved[field])
+            continue;
+        if (found >= 0)
+            return InputField::Several;
+        found = field;
+    }
+    return found < 0 ? InputField::Several : static_cast<InputField>(found);
 }
 
 class InputsStep : public PlanStep
@@ -242,22 +251,27 @@ class InputsStep : public PlanStep
 public:
     static constexpr int Id = 0x4f52;
 
-    InputsStep(const PlanInputs &before, const PlanInputs &after)
+    InputsStep(const PlanInputs &before, const PlanInputs &after, int edit)
         : PlanStep(stepText(before, after))
         , m_before(before)
         , m_after(after)
         , m_field(inputField(before, after))
+        , m_edit(edit)
     {
     }
     int mergeId() const override { return Id; }
     bool mergeWith(const PlanStep &other) override
     {
+        // One value typed into one field is one step; the next value, even
+        // in the same field, is a step of its own.
         const auto &next = static_cast<const InputsStep &>(other);
-        if (next.m_field != m_field || m_field == 8)
+        if (next.m_field != m_field || m_field == InputField::Several || next.m_edit != m_edit)
             return false;
         m_after = next.m_after;
         return true;
     }
+    // The page shown is not part of the step: undoing a value does not
+    // turn the calculator to another page.
     void forward(PlanModel &model) override { model.setInputs(m_after); }
     void backward(PlanModel &model) override { model.setInputs(m_before); }
     qint64 bytes() const override { return sizeof(*this); }
@@ -267,15 +281,13 @@ private:
     {
         if (before.driveArray != after.driveArray)
             return PlanHistory::tr("Drive Array");
-        if (before.shownPage != after.shownPage)
-            return after.shownPage == PlanInputs::Page::Time ? PlanHistory::tr("Calculate Time")
-                                                             : PlanHistory::tr("Calculate Size");
         return PlanHistory::tr("Calculator Inputs");
     }
 
     PlanInputs m_before;
     PlanInputs m_after;
-    int m_field;
+    InputField m_field;
+    int m_edit;
 };
 
 class DetailsStep : public PlanStep
@@ -347,9 +359,9 @@ std::unique_ptr<PlanStep> PlanStep::frameStandard(FrameStandard from, FrameStand
     return std::make_unique<FrameStandardStep>(from, to);
 }
 
-std::unique_ptr<PlanStep> PlanStep::inputs(const PlanInputs &before, const PlanInputs &after)
+std::unique_ptr<PlanStep> PlanStep::inputs(const PlanInputs &before, const PlanInputs &after, int edit)
 {
-    return std::make_unique<InputsStep>(before, after);
+    return std::make_unique<InputsStep>(before, after, edit);
 }
 
 std::unique_ptr<PlanStep> PlanStep::details(const PlanDetails &before, const PlanDetails &after)

@@ -45,7 +45,8 @@ public:
     static std::unique_ptr<PlanStep> remove(long long id, const DeviceGroup &group);
     static std::unique_ptr<PlanStep> clear(const QMap<long long, DeviceGroup> &groups);
     static std::unique_ptr<PlanStep> frameStandard(FrameStandard from, FrameStandard to);
-    static std::unique_ptr<PlanStep> inputs(const PlanInputs &before, const PlanInputs &after);
+    // Changes with the same edit number fold into one step per field.
+    static std::unique_ptr<PlanStep> inputs(const PlanInputs &before, const PlanInputs &after, int edit);
     static std::unique_ptr<PlanStep> details(const PlanDetails &before, const PlanDetails &after);
 
     // What a record or group keeps in memory, for the steps' estimates.

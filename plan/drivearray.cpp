@@ -1,37 +1,37 @@
 #include "plan/drivearray.h"
 
 #include <QJsonValue>
+#include <QLoggingCategory>
 
 #include <cmath>
 
 namespace {
 
-struct LevelEntry
-{
-    RaidLevel level;
-    const char *key;
-    const char *name;
-};
+Q_LOGGING_CATEGORY(lcDriveArray, "orvane.plan.drivearray")
 
-// QT_TRANSLATE_NOOP marks the names for the translation sources; levelName()
-// translates them when they are shown.
-const LevelEntry Levels[] = {
-    { RaidLevel::None, "NONE", QT_TRANSLATE_NOOP("DriveArray", "None/JBOD") },
-    { RaidLevel::Raid0, "RAID0", QT_TRANSLATE_NOOP("DriveArray", "RAID 0") },
-    { RaidLevel::Raid1, "RAID1", QT_TRANSLATE_NOOP("DriveArray", "RAID 1") },
-    { RaidLevel::Raid5, "RAID5", QT_TRANSLATE_NOOP("DriveArray", "RAID 5") },
-    { RaidLevel::Raid6, "RAID6", QT_TRANSLATE_NOOP("DriveArray", "RAID 6") },
-    { RaidLevel::Raid10, "RAID10", QT_TRANSLATE_NOOP("DriveArray", "RAID 10") },
-};
+const RaidLevel AllLevels[]
+    = { RaidLevel::None, RaidLevel::Raid0, RaidLevel::Raid1, RaidLevel::Raid5, RaidLevel::Raid6, RaidLevel::Raid10 };
 
-const LevelEntry &entry(RaidLevel level)
+// A value cast from a number that names no level has no key and no name:
+// it is reported, never taken for another level.
+const char *levelKeyText(RaidLevel level)
 {
-    for (const LevelEntry &candidate : Levels) {
-        if (candidate.level == level)
-            return candidate;
+    switch (level) {
+    case RaidLevel::None:
+        return "NONE";
+    case RaidLevel::Raid0:
+        return "RAID0";
+    case RaidLevel::Raid1:
+        return "RAID1";
+    case RaidLevel::Raid5:
+        return "RAID5";
+    case RaidLevel::Raid6:
+        return "RAID6";
+    case RaidLevel::Raid10:
+        return "RAID10";
     }
-    Q_ASSERT(false);
-    return Levels[0];
+    qCWarning(lcDriveArray, "No RAID level %d", static_cast<int>(level));
+    return nullptr;
 }
 
 // Sums of 0.5 TB steps and two-decimal sizes come out a hair off in binary;
@@ -261,14 +261,18 @@ QString DriveArray::adviceText() const
 
 QString DriveArray::levelKey(RaidLevel level)
 {
-    return QLatin1String(entry(level).key);
+    return QLatin1String(levelKeyText(level));
 }
 
 bool DriveArray::levelFromKey(const QString &key, RaidLevel *level)
 {
-    for (const LevelEntry &candidate : Levels) {
-        if (key == QLatin1String(candidate.key)) {
-            *level = candidate.level;
+    if (!level) {
+        qCWarning(lcDriveArray, "levelFromKey was given nowhere to put the level");
+        return false;
+    }
+    for (const RaidLevel candidate : AllLevels) {
+        if (key == QLatin1String(levelKeyText(candidate))) {
+            *level = candidate;
             return true;
         }
     }
@@ -277,7 +281,22 @@ bool DriveArray::levelFromKey(const QString &key, RaidLevel *level)
 
 QString DriveArray::levelName(RaidLevel level)
 {
-    return tr(entry(level).name);
+    switch (level) {
+    case RaidLevel::None:
+        return tr("None/JBOD");
+    case RaidLevel::Raid0:
+        return tr("RAID 0");
+    case RaidLevel::Raid1:
+        return tr("RAID 1");
+    case RaidLevel::Raid5:
+        return tr("RAID 5");
+    case RaidLevel::Raid6:
+        return tr("RAID 6");
+    case RaidLevel::Raid10:
+        return tr("RAID 10");
+    }
+    qCWarning(lcDriveArray, "No RAID level %d", static_cast<int>(level));
+    return QString();
 }
 
 QJsonObject DriveArray::toJson() const
@@ -293,7 +312,10 @@ QJsonObject DriveArray::toJson() const
 
 bool DriveArray::fromJson(const QJsonValue &value, DriveArray *array, QString *error)
 {
-    Q_ASSERT(array && error);
+    if (!array || !error) {
+        qCWarning(lcDriveArray, "DriveArray::fromJson was given nowhere to put the array or the error");
+        return false;
+    }
     // Plans written before there were drive arrays have none: off.
     if (value.isUndefined()) {
         *array = DriveArray();

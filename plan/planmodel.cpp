@@ -116,11 +116,23 @@ void PlanModel::setFrameStandardAndGroups(FrameStandard standard, const QMap<Gro
 
 void PlanModel::setInputs(const PlanInputs &inputs)
 {
-    if (inputs == m_inputs)
+    PlanInputs kept = inputs;
+    kept.shownPage = m_inputs.shownPage;
+    if (kept == m_inputs)
         return;
-    m_inputs = inputs;
+    m_inputs = kept;
     emit inputsChanged();
     changed(false);
+}
+
+void PlanModel::setShownPage(PlanInputs::Page page)
+{
+    if (page == m_inputs.shownPage)
+        return;
+    m_inputs.shownPage = page;
+    emit inputsChanged();
+    // A group's share is counted at the shown page's hours.
+    emit resultsChanged();
 }
 
 void PlanModel::setDetails(const PlanDetails &details)

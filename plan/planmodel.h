@@ -66,7 +66,11 @@ public:
     void setFrameStandardAndGroups(FrameStandard standard, const QMap<GroupId, StructDeviceItem> &records);
 
     const PlanInputs &inputs() const { return m_inputs; }
+    // The page shown is kept apart from the other inputs: it is saved with
+    // the plan, but showing the other page is no change to the plan (no
+    // step to undo, nothing unsaved). setInputs() keeps the page shown.
     void setInputs(const PlanInputs &inputs);
+    void setShownPage(PlanInputs::Page page);
 
     const PlanDetails &details() const { return m_details; }
     void setDetails(const PlanDetails &details);

@@ -35,6 +35,9 @@ private slots:
     void jsonRefused_data();
     void jsonRefused();
     void summary();
+    void unknownLevelIsNoLevel_data();
+    void unknownLevelIsNoLevel();
+    void jsonWithNowhereToPutIt();
 };
 
 void tst_DriveArray::usable_data()
@@ -355,6 +358,39 @@ void tst_DriveArray::summary()
     const QJsonObject mirror = DriveArray(RaidLevel::Raid1, 8.0, 2, 0).summaryJson(82000.0);
     QVERIFY(mirror.value(QLatin1String("drivesNeeded")).isNull());
     QCOMPARE(mirror.value(QLatin1String("advice")).toString(), QString());
+}
+
+// A number cast to a level that names none (a damaged value, a newer
+// program's level) is said in the log and has no key or name: never those
+// of another level.
+void tst_DriveArray::unknownLevelIsNoLevel_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("one past the last level") << static_cast<int>(RaidLevel::Raid10) + 1;
+    QTest::newRow("negative") << -1;
+}
+
+void tst_DriveArray::unknownLevelIsNoLevel()
+{
+    QFETCH(int, value);
+    const auto level = static_cast<RaidLevel>(value);
+    const QRegularExpression warning(QStringLiteral("No RAID level"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(DriveArray::levelName(level), QString());
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(DriveArray::levelKey(level), QString());
+}
+
+void tst_DriveArray::jsonWithNowhereToPutIt()
+{
+    const QJsonValue value = DriveArray(RaidLevel::Raid5, 8.0, 6, 1).toJson();
+    DriveArray array;
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere to put")));
+    QVERIFY(!DriveArray::fromJson(value, nullptr, &error));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere to put")));
+    QVERIFY(!DriveArray::fromJson(value, &array, nullptr));
+    QVERIFY(array == DriveArray());
 }
 
 QTEST_GUILESS_MAIN(tst_DriveArray)

@@ -191,31 +191,30 @@ void tst_DriveArrayWindow::impossibleArrayComputesNothing()
 
 void tst_DriveArrayWindow::arrayFromAPlan()
 {
-    // An opened plan hands its array to the panel in one go: one change, the
-    // fields open, the time side on 4 x 10 TB of RAID 6 = 40 TB.
+    // An opened plan's array comes with its inputs: the fields open and the
+    // time side is on 4 x 10 TB of RAID 6 = 40 TB.
     DataCalculatorPage page;
     page.OnDeviceChanged(2048.0);
-    QSignalSpy changes(page.driveArrayPanel(), &DriveArrayPanel::arrayChanged);
     QSignalSpy times(&page, &DataCalculatorPage::setTime);
     const DriveArray array(RaidLevel::Raid6, 10.0, 6, 0);
-    page.driveArrayPanel()->setArray(array);
-    QCOMPARE(changes.count(), 1);
+    PlanInputs inputs = page.inputs();
+    inputs.driveArray = array;
+    page.setInputs(inputs);
     QVERIFY(page.driveArrayPanel()->array() == array);
     QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("40"));
-    QVERIFY(!times.isEmpty());
+    QCOMPARE(times.count(), 1);
     QCOMPARE(times.last().at(0).toString(), StorageResults::recordTime(2048.0, 40000.0, 24).day);
 
-    // The same array again changes nothing; an array that is off gives the
+    // The same inputs again change nothing; an array that is off gives the
     // user's disk size back.
-    page.driveArrayPanel()->setArray(array);
-    QCOMPARE(changes.count(), 1);
-    page.driveArrayPanel()->setArray(DriveArray());
-    QCOMPARE(changes.count(), 2);
+    page.setInputs(inputs);
+    QCOMPARE(times.count(), 1);
+    inputs.driveArray = DriveArray();
+    page.setInputs(inputs);
     QCOMPARE(child<QLineEdit>(&page, "m_lineEditGT")->text(), QStringLiteral("4"));
     QCOMPARE(times.last().at(0).toString(), StorageResults::recordTime(2048.0, 4000.0, 24).day);
 
     // What a saved plan keeps: the user's own disk size beside the array.
-    PlanInputs inputs = page.inputs();
     inputs.diskSize = 12;
     inputs.driveArray = array;
     page.setInputs(inputs);

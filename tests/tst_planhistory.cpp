@@ -5,6 +5,7 @@
 #include "tests/plangroups.h"
 #include "toolkit/core/targetpath.h"
 
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -14,10 +15,13 @@
 namespace {
 
 using Change = std::function<void(PlanHistory &)>;
+// Sets one calculator input to a value, as a field does while it is typed in.
+using SetInput = std::function<void(PlanInputs &, int)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(SetInput)
 
 // Undo and redo over the plan model: every change comes back byte for byte,
 // the steps say what they undo, and the plan is unmodified again once the
@@ -31,6 +35,9 @@ private slots:
     void undoRedoRoundTrip_data();
     void undoRedoRoundTrip();
     void typingIsOneStep();
+    void oneValueIsOneStep_data();
+    void oneValueIsOneStep();
+    void shownPageIsNoStep();
     void undoToSavedStateIsUnmodified();
     void clearOfManyGroupsUndoes();
     void oldestStepsDropAtLimits_data();
@@ -139,6 +146,80 @@ void tst_PlanHistory::typingIsOneStep()
     QCOMPARE(model.inputs().diskSize, 400);
     history.stack()->undo();
     QCOMPARE(model.inputs().diskSize, 4);
+}
+
+void tst_PlanHistory::oneValueIsOneStep_data()
+{
+    QTest::addColumn<SetInput>("set");
+    QTest::addColumn<int>("start");
+    QTest::newRow("disk size") << SetInput([](PlanInputs &in, int v) { in.diskSize = v; }) << 4;
+    QTest::newRow("time page hours") << SetInput([](PlanInputs &in, int v) { in.timeDailyHours = v; }) << 24;
+    QTest::newRow("retention") << SetInput([](PlanInputs &in, int v) { in.retention = v; }) << 1;
+    QTest::newRow("size page hours") << SetInput([](PlanInputs &in, int v) { in.sizeDailyHours = v; }) << 24;
+    QTest::newRow("keep free") << SetInput([](PlanInputs &in, int v) { in.headroomPercent = v; }) << 0;
+    QTest::newRow("drives") << SetInput([](PlanInputs &in, int v) {
+        in.driveArray = DriveArray(RaidLevel::Raid5, 4.0, v, 0);
+    }) << 4;
+}
+
+void tst_PlanHistory::oneValueIsOneStep()
+{
+    QFETCH(SetInput, set);
+    QFETCH(int, start);
+    PlanModel model;
+    PlanHistory history(&model);
+    PlanInputs inputs = model.inputs();
+    set(inputs, start);
+    history.setInputs(inputs);
+    history.finishInputEdit();
+    const PlanInputs before = model.inputs();
+    const int steps = history.stack()->count();
+
+    // "1", then "10": one value, one step.
+    for (const int typed : { 1, 10 }) {
+        set(inputs, typed);
+        history.setInputs(inputs);
+    }
+    history.finishInputEdit();
+    QCOMPARE(history.stack()->count(), steps + 1);
+
+    // The next value of the same field is a step of its own.
+    set(inputs, 12);
+    history.setInputs(inputs);
+    QCOMPARE(history.stack()->count(), steps + 2);
+    history.stack()->undo();
+    PlanInputs ten = before;
+    set(ten, 10);
+    QVERIFY(model.inputs() == ten);
+    history.stack()->undo();
+    QVERIFY(model.inputs() == before);
+}
+
+void tst_PlanHistory::shownPageIsNoStep()
+{
+    PlanModel model;
+    PlanHistory history(&model);
+    PlanInputs inputs = model.inputs();
+    inputs.retention = 3;
+    history.setInputs(inputs);
+    history.markSaved();
+
+    QSignalSpy results(&model, &PlanModel::resultsChanged);
+    history.setShownPage(PlanInputs::Page::Size);
+    QCOMPARE(model.inputs().shownPage, PlanInputs::Page::Size);
+    QCOMPARE(results.count(), 1);
+    QVERIFY(!model.isModified());
+    QCOMPARE(history.stack()->count(), 1);
+
+    // Saved with the plan all the same, and an undo leaves the page shown.
+    QCOMPARE(model.document().inputs.shownPage, PlanInputs::Page::Size);
+    history.stack()->undo();
+    QCOMPARE(model.inputs().retention, 1);
+    QCOMPARE(model.inputs().shownPage, PlanInputs::Page::Size);
+    // Inputs that name the other page do not turn it either.
+    inputs.shownPage = PlanInputs::Page::Time;
+    history.setInputs(inputs);
+    QCOMPARE(model.inputs().shownPage, PlanInputs::Page::Size);
 }
 
 void tst_PlanHistory::undoToSavedStateIsUnmodified()

@@ -5,6 +5,7 @@
 #include "toolkit/core/guienvironment.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -302,7 +303,7 @@ void tst_ResultPages::sizeResult_data()
     // 1000 groups of 50000 kbps for a year need about 197,100 TB.
     SizeResult beyond = StorageResults::diskSize(1000 * 50000.0, 365 * 24);
     QVERIFY(beyond.outOfRange);
-    QTest::newRow("above 50000 TB shows as such, not as 0 GB") << beyond << "&gt; 50000"
+    QTest::newRow("above 50000 TB shows as such, not as 0 GB") << beyond << "> 50000"
                                                                << "TB"
                                                                << "202,437,713.13 GB (202,437.71 TB)";
     SizeResult overTb;
@@ -350,11 +351,19 @@ void tst_ResultPages::sizeResult()
     QFETCH(QString, exact);
 
     SizeDisplayPage page;
-    page.displaySize(result.size, result.unit);
     page.displaySizeResult(result);
 
-    QCOMPARE(labelText(page, "m_labelDisplaySize"), sizeMarkup(size, unit));
+    auto *label = page.findChild<QLabel *>(QStringLiteral("m_labelDisplaySize"));
+    QTextDocument shown;
+    shown.setDefaultFont(label->font());
+    shown.setHtml(label->text());
+    QCOMPARE(shown.toPlainText().simplified(), size + QLatin1Char(' ') + unit);
+    if (!result.outOfRange)
+        QCOMPARE(label->text(), sizeMarkup(size, unit));
     QCOMPARE(exactLine(page, "m_labelExactSize"), exact);
+    // Whole inside its circle, unit and all.
+    QVERIFY2(shown.idealWidth() <= label->width(),
+        qPrintable(QStringLiteral("%1 wide in a label of %2").arg(shown.idealWidth()).arg(label->width())));
 }
 
 void tst_ResultPages::exactLineInEachLanguage_data()

@@ -7,7 +7,9 @@ CIntValidator::CIntValidator(int minimum, int maximum, QObject *parent)
     , m_minimum(minimum)
     , m_maximum(maximum)
 {
-    Q_ASSERT(minimum >= 0 && minimum <= maximum);
+    // Such a range takes no number: said once, where the field is made.
+    if (!(minimum >= 0 && minimum <= maximum))
+        qWarning("CIntValidator: no number lies from %d to %d", minimum, maximum);
 }
 
 QValidator::State CIntValidator::validate(QString &input, int &) const

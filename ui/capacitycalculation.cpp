@@ -1,6 +1,7 @@
 #include "ui/capacitycalculation.h"
 
 #include "calc/datacalculatorpage.h"
+#include "plan/planmodel.h"
 #include "plan/plansummary.h"
 #include "ui/deviceaddpage.h"
 #include "ui/widgetdevicelistborder.h"
@@ -171,9 +172,7 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
     m_btnBreakdown->setCursor(Qt::PointingHandCursor);
     ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(m_labelTotals) + 1, m_btnBreakdown);
     connect(m_btnBreakdown, &QPushButton::clicked, this, &CapacityCalculation::signalBreakdown);
-    connect(
-        ui->m_deviceAddPage, &DeviceAddPage::SignalDeviceChanged, this, &CapacityCalculation::updateTotals);
-    updateTotals();
+    setPlan(ui->m_deviceAddPage->model());
 
     // As the style resolves them (the form leaves some to it).
     m_panelMargins = ui->horizontalLayout_3->contentsMargins();
@@ -184,6 +183,16 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
 }
 
 CapacityCalculation::~CapacityCalculation() = default;
+
+void CapacityCalculation::setPlan(const PlanModel *model)
+{
+    if (!model || model == m_model)
+        return;
+    disconnect(m_modelConnection);
+    m_model = model;
+    m_modelConnection = connect(model, &PlanModel::resultsChanged, this, &CapacityCalculation::updateTotals);
+    updateTotals();
+}
 
 DeviceAddPage *CapacityCalculation::getDeviceAddPage()
 {
@@ -286,10 +295,9 @@ void CapacityCalculation::showNormalPage()
 
 void CapacityCalculation::updateTotals()
 {
-    const Plan &plan = ui->m_deviceAddPage->plan();
     m_labelTotals->setText(tr("Channels: %1    Total bitrate: %2 Mbps")
-                               .arg(plan.totalChannels())
-                               .arg(PlanSummary::mbpsText(plan.totalBitrate())));
+                               .arg(m_model->totalChannels())
+                               .arg(PlanSummary::mbpsText(m_model->totalKbps())));
 }
 
 void CapacityCalculation::clearBorder()

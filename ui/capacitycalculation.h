@@ -6,6 +6,7 @@
 #include <memory>
 
 class DataCalculatorPage;
+class PlanModel;
 class DeviceAddPage;
 class QLabel;
 class QObject;
@@ -24,6 +25,9 @@ class CapacityCalculation : public QWidget
 public:
     explicit CapacityCalculation(QWidget *parent = nullptr);
     ~CapacityCalculation() override;
+
+    // The plan whose totals the panel shows.
+    void setPlan(const PlanModel *model);
 
     DeviceAddPage *getDeviceAddPage();
     DataCalculatorPage *getDataCalculatorPage();
@@ -68,6 +72,8 @@ private:
     QWidget *m_pNormalPage = nullptr;
     WidgetDeviceListBorder *m_pNullPage = nullptr;
     QLabel *m_labelTotals = nullptr;
+    const PlanModel *m_model = nullptr;
+    QMetaObject::Connection m_modelConnection;
     class QPushButton *m_btnBreakdown = nullptr;
     bool m_narrow = false;
     bool m_compact = false;

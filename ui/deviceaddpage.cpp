@@ -91,7 +91,7 @@ DeviceAddPage::DeviceAddPage(QWidget *parent)
     ui->m_listWidgetDiskData->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     auto *model = new PlanModel(this);
-    setPlan(model, new PlanHistory(model, this));
+    setPlan(new PlanHistory(model, this));
 }
 
 DeviceAddPage::~DeviceAddPage()
@@ -104,11 +104,12 @@ DeviceAddPage::~DeviceAddPage()
     removeAllCards();
 }
 
-void DeviceAddPage::setPlan(PlanModel *model, PlanHistory *history)
+void DeviceAddPage::setPlan(PlanHistory *history)
 {
-    Q_ASSERT(model && history && history->model() == model);
-    if (!model || !history || model == m_model)
+    // The history names its model, so the two cannot disagree.
+    if (!history || history->model() == m_model)
         return;
+    PlanModel *model = history->model();
     for (const QMetaObject::Connection &connection : m_modelConnections)
         disconnect(connection);
     m_model = model;

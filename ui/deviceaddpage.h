@@ -48,7 +48,7 @@ public:
 
     // The plan this list shows and changes; a page made on its own has one
     // of its own until the window hands it the window's.
-    void setPlan(PlanModel *model, PlanHistory *history);
+    void setPlan(PlanHistory *history);
     PlanModel *model() const { return m_model; }
     PlanHistory *history() const { return m_history; }
     // The groups on the cards, as data.

@@ -1,8 +1,6 @@
 #include "ui/orvanemainpage.h"
 
 #include "calc/datacalculatorpage.h"
-#include "calc/datadisplaypage.h"
-#include "calc/sizedisplaypage.h"
 #include "dialogs/tipdialog.h"
 #include "dialogs/updatedialog.h"
 #include "history/planhistory.h"
@@ -15,6 +13,7 @@
 #include "ui/plansession.h"
 #include "virad/coverwidget.h"
 #include "virad/menu.h"
+#include "virad/wheelguard.h"
 #include "virad/windowtitle.h"
 
 #include <QAction>
@@ -116,6 +115,9 @@ OrvaneMainPage::~OrvaneMainPage()
 void OrvaneMainPage::initWidgets()
 {
     setWindowFlags(Qt::FramelessWindowHint);
+    // The application installs it at start; a window made without it (a
+    // test, a tool) has it all the same.
+    virad::WheelGuard::install();
 
     m_windowTitle = new virad::WindowTitle(this);
     m_windowTitle->setObjectName(QStringLiteral("m_windowTitle"));
@@ -158,8 +160,9 @@ void OrvaneMainPage::initWidgets()
 
     m_planModel = new PlanModel(this);
     m_planHistory = new PlanHistory(m_planModel, this);
-    m_pCapacityCalculation->getDeviceAddPage()->setPlan(m_planModel, m_planHistory);
-    m_pCapacityCalculation->getDataCalculatorPage()->setPlan(m_planModel, m_planHistory);
+    m_pCapacityCalculation->getDeviceAddPage()->setPlan(m_planHistory);
+    m_pCapacityCalculation->getDataCalculatorPage()->setPlan(m_planHistory);
+    m_pCapacityCalculation->setPlan(m_planModel);
     m_planSession = new PlanSession(this, m_planModel, m_planHistory, m_pDeviceEditor, this);
     initPlanActions();
 }
@@ -168,10 +171,6 @@ void OrvaneMainPage::initConnections()
 {
     DeviceEditor *editor = m_pDeviceEditor;
     DeviceAddPage *deviceList = m_pCapacityCalculation->getDeviceAddPage();
-    DataCalculatorPage *calculator = m_pCapacityCalculation->getDataCalculatorPage();
-    auto *sizePage = qobject_cast<SizeDisplayPage *>(calculator->getDataDisplayPageSize());
-    auto *timePage = qobject_cast<DataDisplayPage *>(calculator->getDataDisplayPageTime());
-    Q_ASSERT(sizePage && timePage);
 
     // Device editor and device list. The group added records as the
     // editor's "Recording" section says: handed over first.
@@ -189,17 +188,9 @@ void OrvaneMainPage::initConnections()
     connect(editor, &DeviceEditor::signalCurrentFrameStandard, deviceList,
         &DeviceAddPage::OnFrametareStandardChanged, Qt::AutoConnection);
 
-    // Total bitrate to the calculator page and its results.
-    connect(deviceList, &DeviceAddPage::SignalDeviceChanged, calculator, &DataCalculatorPage::OnDeviceChanged,
-        Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::setDiskSize, sizePage, &SizeDisplayPage::displaySize,
-        Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::setTime, timePage, &DataDisplayPage::displayTime,
-        Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::sizeResultChanged, sizePage, &SizeDisplayPage::displaySizeResult,
-        Qt::DirectConnection);
-    connect(calculator, &DataCalculatorPage::timeResultChanged, timePage, &DataDisplayPage::displayTimeResult,
-        Qt::DirectConnection);
+    // The calculator page, its result pages and the totals show the plan
+    // model's figures (set up with the plan in initWidgets()); the device
+    // list's total is not handed on, so no figure has a second road.
     connect(m_pCapacityCalculation, &CapacityCalculation::signalClear, deviceList,
         &DeviceAddPage::onClearDeviceItems, Qt::AutoConnection);
     connect(deviceList, &DeviceAddPage::signalCover, this, &OrvaneMainPage::enableCover, Qt::AutoConnection);

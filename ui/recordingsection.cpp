@@ -2,6 +2,8 @@
 
 #include "catalogue/ratelimits.h"
 #include "virad/wrappinglabel.h"
+#include "virad/lineeditdecimal.h"
+#include "virad/lineeditinterger.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -26,7 +28,7 @@ QLabel *newLabel(QWidget *parent, const char *name)
 
 QSpinBox *newSpin(QWidget *parent, const char *name, int minimum, int maximum)
 {
-    auto *spin = new QSpinBox(parent);
+    auto *spin = new virad::LineEditInterger(parent);
     spin->setObjectName(QLatin1String(name));
     spin->setMinimumSize(QSize(0, FieldHeight));
     spin->setRange(minimum, maximum);
@@ -96,7 +98,7 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_gridRecording->addWidget(m_spinGroupRetention, 2, 1);
     m_labelAudio = newLabel(m_widgetRecordingFields, "m_labelAudio");
     m_gridRecording->addWidget(m_labelAudio, 2, 2);
-    m_spinAudio = new QDoubleSpinBox(m_widgetRecordingFields);
+    m_spinAudio = new virad::LineEditDecimal(m_widgetRecordingFields);
     m_spinAudio->setObjectName(QStringLiteral("m_spinAudio"));
     m_spinAudio->setMinimumSize(QSize(0, FieldHeight));
     m_spinAudio->setDecimals(0);

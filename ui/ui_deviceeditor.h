@@ -8,6 +8,7 @@
 #include "toolkit/cradiobutton.h"
 #include "ui/recordingsection.h"
 #include "ui/scenceselector.h"
+#include "virad/numberedit.h"
 #include "virad/switch.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ public:
     MovraGUIToolkit::CLineEdit *m_lineEditChannelName;
     QVBoxLayout *verticalLayout_12;
     QLabel *m_labelChannelCounts;
-    MovraGUIToolkit::CLineEdit *m_lineEditChannelCounts;
+    virad::NumberEdit *m_lineEditChannelCounts;
     QVBoxLayout *verticalLayout_13;
     QLabel *m_lableDeviceType;
     MovraGUIToolkit::CComboBox *m_comboBoxDeviceType;
@@ -92,7 +93,7 @@ public:
     MovraGUIToolkit::CComboBox *m_comboxEncodingType;
     QVBoxLayout *verticalLayout_10;
     QLabel *m_labelScenceRecommandRate;
-    MovraGUIToolkit::CLineEdit *m_lineEditScenceRecommandRate;
+    virad::NumberEdit *m_lineEditScenceRecommandRate;
     QSpacerItem *verticalSpacer;
     RecordingSection *m_recordingSection;
     MovraGUIToolkit::CPushButton *m_btnAddDevice;
@@ -180,7 +181,7 @@ public:
 
         verticalLayout_12
             = newColumn(border, "verticalLayout_12", "m_labelChannelCounts", m_labelChannelCounts);
-        m_lineEditChannelCounts = new MovraGUIToolkit::CLineEdit(border);
+        m_lineEditChannelCounts = new virad::NumberEdit(border);
         m_lineEditChannelCounts->setObjectName(QStringLiteral("m_lineEditChannelCounts"));
         QSizePolicy fixedPolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         fixedPolicy.setHorizontalStretch(0);
@@ -252,7 +253,7 @@ public:
 
         verticalLayout_10 = newColumn(
             border, "verticalLayout_10", "m_labelScenceRecommandRate", m_labelScenceRecommandRate);
-        m_lineEditScenceRecommandRate = newField<MovraGUIToolkit::CLineEdit>(
+        m_lineEditScenceRecommandRate = newField<virad::NumberEdit>(
             border, verticalLayout_10, "m_lineEditScenceRecommandRate", Qt::WheelFocus);
         gridLayout_5->addLayout(verticalLayout_10, 6, 0, 1, 2);
 

@@ -162,9 +162,10 @@ BaseDialog::~BaseDialog()
 
 void BaseDialog::setContentWidget(QWidget *widget)
 {
-    Q_ASSERT(widget);
-    if (!widget)
+    if (!widget) {
+        qWarning("BaseDialog: no widget to place");
         return;
+    }
     emptyLayout(ui->BorderLayout);
     if (ui->m_labelNULL) {
         delete ui->m_labelNULL;
@@ -182,9 +183,10 @@ void BaseDialog::centreOver(const QWidget *window)
 
 void BaseDialog::addBottomWidget(QWidget *widget)
 {
-    Q_ASSERT(widget);
-    if (!widget)
+    if (!widget) {
+        qWarning("BaseDialog: no widget to place");
         return;
+    }
     ui->layoutMyBtns->addWidget(widget);
 }
 

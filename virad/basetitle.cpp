@@ -163,9 +163,10 @@ void BaseTitle::setCloseButtonShow(bool showIt)
 
 void BaseTitle::addCustomButton(QAbstractButton *btn)
 {
-    Q_ASSERT(btn);
-    if (!btn)
+    if (!btn) {
+        qWarning("BaseTitle: no button to add");
         return;
+    }
     ui->m_hlayoutCustomButtons->addWidget(btn);
 }
 
