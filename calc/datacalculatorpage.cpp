@@ -323,13 +323,8 @@ void DataCalculatorPage::showDriveArrayCapacity()
     QString text = m_strOwnDiskSize;
     bool inTB = m_bOwnDiskSizeTB;
     if (arrayOn) {
-        // Whole TB as TB, anything else as whole GB (sizes have at most two
-        // decimals, so the GB figure is whole).
-        const qint64 gigabytes = qRound64(array.usableTB() * 1000.0);
-        inTB = gigabytes % 1000 == 0;
-        text = !array.isValid() ? QString()
-            : inTB              ? QString::number(gigabytes / 1000)
-                                : QString::number(gigabytes);
+        inTB = PlanInputs::arrayDiskUnit(array) == CapacityUnit::TB;
+        text = array.isValid() ? QString::number(PlanInputs::arrayDiskSize(array)) : QString();
     }
     m_bDiskSizeFromArray = arrayOn;
 

@@ -1,7 +1,8 @@
 #include "ui/capacitycalculation.h"
 
 #include "calc/datacalculatorpage.h"
-#include "plan/plansummary.h"
+#include "plan/planformat.h"
+#include "toolkit/core/guienvironment.h"
 #include "ui/deviceaddpage.h"
 #include "ui/widgetdevicelistborder.h"
 
@@ -289,7 +290,7 @@ void CapacityCalculation::updateTotals()
     const Plan &plan = ui->m_deviceAddPage->plan();
     m_labelTotals->setText(tr("Channels: %1    Total bitrate: %2 Mbps")
                                .arg(plan.totalChannels())
-                               .arg(PlanSummary::mbpsText(plan.totalBitrate())));
+                               .arg(PlanFormat::totalMbpsText(plan, MovraGUIToolkit::GuiLocale())));
 }
 
 void CapacityCalculation::clearBorder()
