@@ -247,11 +247,6 @@ QString figureTemplate(const char *fontSize)
         + QLatin1String(fontSize) + QLatin1String("; color:#467dd3;\">%1</span>\t\t</p>\t</body>\t</html>");
 }
 
-// A figure beyond the limit reads "> limit"; weeks and months of a time
-// beyond 3650 days are beyond these.
-constexpr int WeekLimit = StorageResults::DayDisplayLimit / 7;
-constexpr int MonthLimit = StorageResults::DayDisplayLimit / 30;
-
 // The ">" is set at a third of the figure's size, so that "> 521" fits the
 // week and month blocks at 36 pt.
 QString beyondMarkup(const char *signSize, const char *figureSize, int limit)
@@ -295,8 +290,8 @@ void DataDisplayPage::displayTimeResult(const TimeResult &result)
     displayTime(result.day, result.week, result.month);
     if (result.outOfRange) {
         ui->m_labelByDay->setText(beyondMarkup("20pt", "60pt", StorageResults::DayDisplayLimit));
-        ui->m_labelByWeek->setText(beyondMarkup("12pt", "36pt", WeekLimit));
-        ui->m_labelByMonth->setText(beyondMarkup("12pt", "36pt", MonthLimit));
+        ui->m_labelByWeek->setText(beyondMarkup("12pt", "36pt", StorageResults::WeekDisplayLimit));
+        ui->m_labelByMonth->setText(beyondMarkup("12pt", "36pt", StorageResults::MonthDisplayLimit));
     }
 
     // Groups that keep their own retention take their need first; when it

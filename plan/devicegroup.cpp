@@ -20,9 +20,15 @@ BitrateType DeviceGroup::bitrateType() const
     return m_record.strScenceName.isEmpty() ? BitrateType::Fixed : BitrateType::Variable;
 }
 
+double DeviceGroup::streamKbpsPerChannel() const
+{
+    // Adding a zero audio keeps a group without audio at its rate to the bit.
+    return m_record.dBitrate + m_recording.audioKbps;
+}
+
 double DeviceGroup::totalKbps() const
 {
-    return static_cast<double>(m_record.iChannelCounts) * m_record.dBitrate;
+    return static_cast<double>(m_record.iChannelCounts) * streamKbpsPerChannel();
 }
 
 bool DeviceGroup::isPossible(int channels, double kbpsPerChannel)

@@ -23,8 +23,12 @@ public:
     // A variable-rate group names its scene and carries no frame rate.
     BitrateType bitrateType() const;
     int channels() const { return m_record.iChannelCounts; }
+    // The video rate the editor set, without audio.
     double kbpsPerChannel() const { return m_record.dBitrate; }
-    // Channels x per-channel kbps.
+    // What one channel streams: its video rate and its audio.
+    double streamKbpsPerChannel() const;
+    // What the group streams: channels x (video + audio) kbps. Every total
+    // of the plan is the sum of these.
     double totalKbps() const;
     int groupNumber() const { return m_record.iChannelGroupNumber; }
 

@@ -34,10 +34,8 @@ public:
     QVector<GroupId> ids() const;
     int count() const { return m_groups.size(); }
     bool isEmpty() const { return m_groups.isEmpty(); }
-    // The last id handed out; 0 before the first add.
-    GroupId lastId() const { return m_lastId; }
-
-    // Sum of channels x per-channel kbps, in the order the groups were added.
+    // What the groups stream, audio included, summed in the order they were
+    // added.
     double totalBitrate() const;
     int totalChannels() const;
 

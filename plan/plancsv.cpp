@@ -1,8 +1,9 @@
 #include "plan/plancsv.h"
 
 #include "catalogue/checkedwriter.h"
+#include "plan/planformat.h"
 #include "plan/planmodel.h"
-
+#include "plan/plantable.h"
 #include "plan/storageresults.h"
 
 #include <QLocale>
@@ -74,81 +75,61 @@ QString shortest(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-// Whole kbps as Mbps with three decimals.
-QString mbpsText(qint64 kbps)
-{
-    return QString::number(kbps / 1000) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(kbps % 1000, 3, 10, QLatin1Char('0'));
-}
-
 // The numbers of the table as text: per group, and the totals.
 struct Figures
 {
     QStringList kbps;
     QStringList groupKbps;
-    QStringList groupMbps;
     QString totalKbps;
-    QString totalMbps;
 };
 
-// Exact products and sums of the stored decimals; the group Mbps is the group
-// kbps rounded to a whole kbps (half away from zero), and the total Mbps sums
-// those, so the rows add up to it as printed.
-bool exactFigures(const PlanDocument &document, Figures *figures)
+// Exact sums and products of the stored decimals: a channel's rate and its
+// audio, the group's channels times that, and the total of the groups.
+bool exactFigures(const Plan &plan, Figures *figures)
 {
     QVector<Decimal> rates;
-    rates.reserve(document.groups.size());
+    QVector<Decimal> audios;
+    rates.reserve(plan.count());
+    audios.reserve(plan.count());
     int decimals = 0;
-    for (const StructDeviceItem &group : document.groups) {
+    for (const DeviceGroup &group : plan.groups()) {
         Decimal rate;
-        if (!(group.dBitrate >= 0.0) || !parseDecimal(shortest(group.dBitrate), &rate))
+        Decimal audio;
+        const double audioKbps = group.recording().audioKbps;
+        if (!(group.kbpsPerChannel() >= 0.0) || !parseDecimal(shortest(group.kbpsPerChannel()), &rate)
+            || !(audioKbps >= 0.0) || !parseDecimal(shortest(audioKbps), &audio))
             return false;
         rates.append(rate);
-        decimals = qMax(decimals, rate.decimals);
+        audios.append(audio);
+        decimals = qMax(decimals, qMax(rate.decimals, audio.decimals));
     }
-    const Wide scale = powerOfTen(decimals);
     Wide total = 0;
-    qint64 totalWholeKbps = 0;
-    for (int index = 0; index < rates.size(); ++index) {
-        const StructDeviceItem &group = document.groups.at(index);
+    int index = 0;
+    for (const DeviceGroup &group : plan.groups()) {
         const Decimal &rate = rates.at(index);
-        const Wide units = rate.units * powerOfTen(decimals - rate.decimals) * qMax(group.iChannelCounts, 0);
-        const qint64 wholeKbps = static_cast<qint64>((units + scale / 2) / scale);
+        const Decimal &audio = audios.at(index);
+        ++index;
+        const Wide perChannel = rate.units * powerOfTen(decimals - rate.decimals)
+            + audio.units * powerOfTen(decimals - audio.decimals);
+        const Wide units = perChannel * qMax(group.channels(), 0);
         total += units;
-        totalWholeKbps += wholeKbps;
-        figures->kbps.append(decimalText(rate.units, rate.decimals));
+        figures->kbps.append(decimalText(perChannel, decimals));
         figures->groupKbps.append(decimalText(units, decimals));
-        figures->groupMbps.append(mbpsText(wholeKbps));
     }
     figures->totalKbps = decimalText(total, decimals);
-    figures->totalMbps = mbpsText(totalWholeKbps);
     return true;
 }
 
 // For rates too small to count exactly: the doubles' own shortest texts.
-Figures doubleFigures(const PlanDocument &document)
+Figures doubleFigures(const Plan &plan)
 {
     Figures figures;
-    qint64 totalWholeKbps = 0;
-    for (const StructDeviceItem &group : document.groups) {
-        const double groupKbps = static_cast<double>(group.iChannelCounts) * group.dBitrate;
-        const qint64 wholeKbps = qRound64(groupKbps);
-        totalWholeKbps += wholeKbps;
-        figures.kbps.append(shortest(group.dBitrate));
-        figures.groupKbps.append(shortest(groupKbps));
-        figures.groupMbps.append(mbpsText(wholeKbps));
+    for (const DeviceGroup &group : plan.groups()) {
+        figures.kbps.append(shortest(group.streamKbpsPerChannel()));
+        figures.groupKbps.append(shortest(group.totalKbps()));
     }
-    figures.totalKbps = shortest(document.totalKbps());
-    figures.totalMbps = mbpsText(totalWholeKbps);
+    figures.totalKbps = shortest(plan.totalBitrate());
     return figures;
-}
-
-QStringList emptyRow()
-{
-    QStringList row;
-    for (int column = 0; column < PlanCsv::ColumnCount; ++column)
-        row.append(QString());
-    return row;
 }
 
 // A row whose cells are already fields.
@@ -167,7 +148,7 @@ QString ownLine(QStringList cells)
 
 QString labelledLine(const QString &label, const QString &value, const QString &unit = QString())
 {
-    QStringList row = emptyRow();
+    QStringList row = PlanTable::emptyRow();
     row[0] = label;
     row[1] = value;
     row[2] = unit;
@@ -176,7 +157,7 @@ QString labelledLine(const QString &label, const QString &value, const QString &
 
 QString gigabytes(double value)
 {
-    return QString::number(value, 'f', 3);
+    return StorageResults::exactText(value, PlanFormat::plainLocale());
 }
 
 } // namespace
@@ -184,14 +165,14 @@ QString gigabytes(double value)
 QString PlanCsv::recordingText(const GroupRecording &recording)
 {
     return recording.mode == GroupRecording::Mode::Motion ? tr("Motion %1 %").arg(recording.activityPercent)
-                                                          : tr("Continuous");
+                                                          : tr("Continuous recording");
 }
 
 QString PlanCsv::breakdown(const PlanModel &model)
 {
     const PlanInputs &inputs = model.inputs();
     QString text;
-    text += labelledLine(tr("Headroom"), QString::number(inputs.headroomPercent), QStringLiteral("%"));
+    text += labelledLine(tr("Keep free (%)"), QString::number(inputs.headroomPercent));
     if (inputs.shownPage == PlanInputs::Page::Time) {
         const TimeResult time = model.timeResult();
         if (time.hasReserve()) {
@@ -200,15 +181,15 @@ QString PlanCsv::breakdown(const PlanModel &model)
             text += labelledLine(tr("Left"), gigabytes(time.leftGB()), QStringLiteral("GB"));
         }
     }
-    QStringList head = emptyRow();
-    const QStringList titles { tr("No."), tr("Name"), tr("Recording"), tr("Hours a day"), tr("Retention (days)"),
-        tr("GB a day"), tr("Need (GB)") };
+    QStringList head = PlanTable::emptyRow();
+    const QStringList titles { tr("No."), tr("Name"), tr("Recording"), tr("Hours a day"),
+        tr("Retention (days)"), tr("GB a day"), tr("Need (GB)") };
     for (int column = 0; column < titles.size(); ++column)
         head[column] = titles.at(column);
     text += ownLine(head);
     for (const DeviceGroup &group : model.plan().groups()) {
         const GroupFigures figures = PlanFigures::groupFigures(group, inputs);
-        QStringList row = emptyRow();
+        QStringList row = PlanTable::emptyRow();
         row[0] = QString::number(group.groupNumber());
         row[1] = textField(PlanDocument::baseName(group.record()));
         row[2] = field(recordingText(group.recording()));
@@ -241,57 +222,58 @@ QString PlanCsv::textField(const QString &text)
 
 QByteArray PlanCsv::write(const PlanDocument &document)
 {
+    const PlanModel model(document);
+    const Plan &plan = model.plan();
+    const QLocale plain = PlanFormat::plainLocale();
     Figures figures;
-    if (!exactFigures(document, &figures))
-        figures = doubleFigures(document);
+    if (!exactFigures(plan, &figures))
+        figures = doubleFigures(plan);
 
-    QString text = ownLine({ tr("No."), tr("Name"), tr("Type"), tr("Channels"), tr("Bitrate type"),
-        tr("Resolution"), tr("Frame rate"), tr("Encoding"), tr("Scene"), tr("kbps per channel"),
-        tr("Group kbps"), tr("Group Mbps") });
-    for (int index = 0; index < document.groups.size(); ++index) {
-        const StructDeviceItem &group = document.groups.at(index);
-        const bool variable = !group.strScenceName.isEmpty();
-        QStringList fields = emptyRow();
-        fields[Number] = QString::number(group.iChannelGroupNumber);
-        fields[Name] = textField(PlanDocument::baseName(group));
-        fields[Type] = textField(group.strDeviceType);
-        fields[Channels] = QString::number(group.iChannelCounts);
-        fields[BitrateType] = field(variable ? tr("Variable Rate") : tr("Fixed Rate"));
-        fields[Resolution] = textField(group.strResolution);
-        fields[FrameRate] = textField(group.strFrameRate);
-        fields[Encoding] = textField(group.strEncodeType);
-        fields[Scene] = textField(group.strScenceName);
-        fields[Kbps] = figures.kbps.at(index);
-        fields[GroupKbps] = figures.groupKbps.at(index);
-        fields[GroupMbps] = figures.groupMbps.at(index);
+    QString text = ownLine(PlanTable::headers());
+    int index = 0;
+    for (const DeviceGroup &group : plan.groups()) {
+        const StructDeviceItem &record = group.record();
+        QStringList fields = PlanTable::emptyRow();
+        fields[PlanTable::Number] = QString::number(group.groupNumber());
+        fields[PlanTable::Name] = textField(PlanDocument::baseName(record));
+        fields[PlanTable::Type] = textField(record.strDeviceType);
+        fields[PlanTable::Channels] = QString::number(group.channels());
+        fields[PlanTable::BitrateType] = field(PlanTable::bitrateTypeText(group));
+        fields[PlanTable::Resolution] = textField(record.strResolution);
+        fields[PlanTable::FrameRate] = textField(record.strFrameRate);
+        fields[PlanTable::Encoding] = textField(record.strEncodeType);
+        fields[PlanTable::Scene] = textField(record.strScenceName);
+        fields[PlanTable::Kbps] = figures.kbps.at(index);
+        fields[PlanTable::GroupKbps] = figures.groupKbps.at(index);
+        fields[PlanTable::GroupMbps] = PlanFormat::mbpsText(group.totalKbps(), plain);
         text += line(fields);
+        ++index;
     }
 
-    QStringList total = emptyRow();
-    total[Number] = tr("Total");
-    total[Channels] = QString::number(document.totalChannels());
-    total[GroupKbps] = figures.totalKbps;
-    total[GroupMbps] = figures.totalMbps;
+    QStringList total = PlanTable::emptyRow();
+    total[PlanTable::Number] = tr("Total");
+    total[PlanTable::Channels] = QString::number(plan.totalChannels());
+    total[PlanTable::GroupKbps] = figures.totalKbps;
+    total[PlanTable::GroupMbps] = PlanFormat::totalMbpsText(plan, plain);
     text += ownLine(total);
 
     // The result of the page the plan shows, for this total, as the window
     // shows it ("> 3650" where the figure is beyond what it shows).
-    const PlanModel model(document);
     const PlanInputs &inputs = model.inputs();
     text += labelledLine(tr("Total kbps"), figures.totalKbps);
     if (inputs.shownPage == PlanInputs::Page::Time) {
         const TimeResult time = model.timeResult();
-        const auto figure = [&time](const QString &shown, int limit) {
-            return time.outOfRange ? QStringLiteral("> %1").arg(limit) : shown;
+        const auto figure = [&time, &plain](const QString &shown, int limit) {
+            return time.outOfRange ? PlanFormat::beyondText(limit, plain) : shown;
         };
         text += labelledLine(tr("Days"), figure(time.day, StorageResults::DayDisplayLimit));
-        text += labelledLine(tr("Weeks"), figure(time.week, StorageResults::DayDisplayLimit / 7));
-        text += labelledLine(tr("Months"), figure(time.month, StorageResults::DayDisplayLimit / 30));
+        text += labelledLine(tr("Weeks"), figure(time.week, StorageResults::WeekDisplayLimit));
+        text += labelledLine(tr("Months"), figure(time.month, StorageResults::MonthDisplayLimit));
     } else {
         const SizeResult size = model.sizeResult();
         if (size.outOfRange)
             text += labelledLine(tr("Disk size"),
-                QStringLiteral("> %1").arg(StorageResults::TerabyteDisplayLimit), QStringLiteral("TB"));
+                PlanFormat::beyondText(StorageResults::TerabyteDisplayLimit, plain), QStringLiteral("TB"));
         else
             text += labelledLine(tr("Disk size"), size.size, size.unit);
     }

@@ -11,10 +11,13 @@
 // with a comma, quote or line break in double quotes with quotes doubled),
 // UTF-8 with a byte-order mark so spreadsheet programs read Chinese names.
 //
-// The numbers are as exact as the plan holds them: kbps per channel as stored,
-// group kbps as their exact product, group Mbps to three decimals; the Total
-// row adds up the rows as printed. After it come labelled rows with the exact
-// total kbps and the shown calculator page's result.
+// The columns are those of PlanTable. The numbers are as exact as the plan
+// holds them: kbps per channel as the stored rate and audio add up, group
+// kbps as their exact product with the channels, so the Total row's kbps is
+// the exact sum of the rows; Mbps as every view writes them. Numbers are
+// bare (no grouping), as a spreadsheet reads them. After the table come
+// labelled rows with the exact total kbps and the shown calculator page's
+// result.
 //
 // A plan whose groups record in their own ways, or that keeps headroom, ends
 // with the headroom, the time page's reserve, and a breakdown: each group's
@@ -29,22 +32,6 @@ class PlanCsv
 {
     Q_DECLARE_TR_FUNCTIONS(PlanCsv)
 public:
-    enum Column {
-        Number,
-        Name,
-        Type,
-        Channels,
-        BitrateType,
-        Resolution,
-        FrameRate,
-        Encoding,
-        Scene,
-        Kbps,
-        GroupKbps,
-        GroupMbps,
-        ColumnCount
-    };
-
     static QByteArray write(const PlanDocument &document);
     // A cell holding text from the plan: inert, then quoted as needed.
     static QString textField(const QString &text);
@@ -53,7 +40,7 @@ public:
     // False with the reason when the file could not be written whole.
     static bool save(const QString &path, const PlanDocument &document, QString *error);
 
-    // "Continuous" or "Motion 30 %", in the user's language.
+    // "Continuous recording" or "Motion 30 %", in the user's language.
     static QString recordingText(const GroupRecording &recording);
 
 private:

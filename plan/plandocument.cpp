@@ -1,5 +1,7 @@
 #include "plan/plandocument.h"
 
+#include "plan/devicegroup.h"
+
 GroupRecording PlanDocument::recording(int index) const
 {
     return recordings.value(index);
@@ -16,8 +18,8 @@ int PlanDocument::totalChannels() const
 double PlanDocument::totalKbps() const
 {
     double total = 0.0;
-    for (const StructDeviceItem &group : groups)
-        total += static_cast<double>(group.iChannelCounts) * group.dBitrate;
+    for (int index = 0; index < groups.size(); ++index)
+        total += DeviceGroup(groups.at(index), recording(index)).totalKbps();
     return total;
 }
 

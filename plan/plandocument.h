@@ -25,7 +25,8 @@ struct PlanDocument
     GroupRecording recording(int index) const;
 
     int totalChannels() const;
-    // Channels x per-channel kbps summed in list order, as the device list does.
+    // What the groups stream, audio included, summed in list order, as the
+    // device list does.
     double totalKbps() const;
 
     // The name the user typed: the channel name without the "(n)" the editor

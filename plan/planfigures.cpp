@@ -1,7 +1,6 @@
 #include "plan/planfigures.h"
 
 #include "catalogue/bitratecalculator.h"
-#include "plan/plandocument.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ int hoursOf(const GroupRecording &recording, int pageHours)
 
 double PlanFigures::recordedKbps(const DeviceGroup &group)
 {
-    const GroupRecording &recording = group.recording();
-    return static_cast<double>(group.channels()) * (group.kbpsPerChannel() + recording.audioKbps)
-        * recording.activityShare();
+    return group.totalKbps() * group.recording().activityShare();
 }
 
 TimeResult PlanFigures::timeResult(const QVector<DeviceGroup> &groups, const PlanInputs &inputs)
@@ -87,20 +84,11 @@ GroupFigures PlanFigures::groupFigures(const DeviceGroup &group, const PlanInput
     const int pageHours
         = inputs.shownPage == PlanInputs::Page::Time ? inputs.timeDailyHours : inputs.sizeDailyHours;
     GroupFigures figures;
-    figures.kbpsPerChannel = group.kbpsPerChannel() + recording.audioKbps;
+    figures.kbpsPerChannel = group.streamKbpsPerChannel();
     figures.hoursPerDay = hoursOf(recording, pageHours);
     figures.retentionDays = recording.hasOwnRetention() ? recording.retentionDays : inputs.retentionDays();
     const double kbps = recordedKbps(group);
     figures.dailyGB = BitrateCalculator::diskCapacity(kbps, figures.hoursPerDay);
     figures.needGB = BitrateCalculator::diskCapacity(kbps, figures.hoursPerDay * figures.retentionDays);
     return figures;
-}
-
-QVector<DeviceGroup> PlanFigures::groups(const PlanDocument &document)
-{
-    QVector<DeviceGroup> result;
-    result.reserve(document.groups.size());
-    for (int index = 0; index < document.groups.size(); ++index)
-        result.append(DeviceGroup(document.groups.at(index), document.recording(index)));
-    return result;
 }

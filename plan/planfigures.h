@@ -7,8 +7,6 @@
 
 #include <QVector>
 
-struct PlanDocument;
-
 // One group's share of the storage on the page shown: its rate with audio,
 // the hours and retention it records by (its own or the page's), its GB a
 // day and its need over that retention.
@@ -41,5 +39,4 @@ public:
 
     // A channel's rate with its audio, times the channels and the activity share.
     static double recordedKbps(const DeviceGroup &group);
-    static QVector<DeviceGroup> groups(const PlanDocument &document);
 };

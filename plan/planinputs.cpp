@@ -38,17 +38,24 @@ SizeResult PlanInputs::sizeResult(double totalKbps) const
 
 qint64 PlanInputs::shownDiskSize() const
 {
-    if (!driveArray.isEnabled())
-        return diskSize;
-    const qint64 gigabytes = qRound64(driveArray.usableTB() * 1000.0);
-    return shownDiskUnit() == CapacityUnit::TB ? gigabytes / 1000 : gigabytes;
+    return driveArray.isEnabled() ? arrayDiskSize(driveArray) : diskSize;
 }
 
 CapacityUnit PlanInputs::shownDiskUnit() const
 {
-    if (!driveArray.isEnabled())
-        return diskUnit;
-    return qRound64(driveArray.usableTB() * 1000.0) % 1000 == 0 ? CapacityUnit::TB : CapacityUnit::GB;
+    return driveArray.isEnabled() ? arrayDiskUnit(driveArray) : diskUnit;
+}
+
+// Sizes have at most two decimals of a TB, so the GB figure is whole.
+qint64 PlanInputs::arrayDiskSize(const DriveArray &array)
+{
+    const qint64 gigabytes = qRound64(array.usableTB() * 1000.0);
+    return arrayDiskUnit(array) == CapacityUnit::TB ? gigabytes / 1000 : gigabytes;
+}
+
+CapacityUnit PlanInputs::arrayDiskUnit(const DriveArray &array)
+{
+    return qRound64(array.usableTB() * 1000.0) % 1000 == 0 ? CapacityUnit::TB : CapacityUnit::GB;
 }
 
 bool PlanInputs::operator==(const PlanInputs &other) const

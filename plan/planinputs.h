@@ -35,6 +35,9 @@ struct PlanInputs
     // while it is on (whole TB as TB, anything else as GB), else the size given.
     qint64 shownDiskSize() const;
     CapacityUnit shownDiskUnit() const;
+    // An array's usable capacity as that figure and unit.
+    static qint64 arrayDiskSize(const DriveArray &array);
+    static CapacityUnit arrayDiskUnit(const DriveArray &array);
 
     // The time page's capacity in GB; none while an array that is not
     // possible is on (the page computes nothing then).

@@ -241,17 +241,13 @@ void PlanJson::writeInputs(const PlanInputs &inputs, QJsonObject *root)
 {
     QJsonObject time;
     time.insert(QLatin1String("diskSize"), inputs.diskSize);
-    time.insert(QLatin1String("unit"),
-        inputs.diskUnit == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
+    time.insert(QLatin1String("unit"), PlanTypes::capacityUnitName(inputs.diskUnit));
     time.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
     root->insert(QLatin1String("timePage"), time);
 
     QJsonObject size;
     size.insert(QLatin1String("retention"), inputs.retention);
-    const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
-        : inputs.retentionUnit == RetentionUnit::Week             ? "WEEK"
-                                                                  : "MONTH";
-    size.insert(QLatin1String("unit"), QLatin1String(unit));
+    size.insert(QLatin1String("unit"), PlanTypes::retentionUnitName(inputs.retentionUnit));
     size.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
     root->insert(QLatin1String("sizePage"), size);
 
@@ -297,13 +293,7 @@ bool PlanJson::readInputs(const QJsonObject &root, PlanInputs *inputs, QString *
                            .arg(PlanInputs::RetentionLimit);
             return false;
         }
-        if (unit == QLatin1String("DAY")) {
-            read.retentionUnit = RetentionUnit::Day;
-        } else if (unit == QLatin1String("WEEK")) {
-            read.retentionUnit = RetentionUnit::Week;
-        } else if (unit == QLatin1String("MONTH")) {
-            read.retentionUnit = RetentionUnit::Month;
-        } else {
+        if (!PlanTypes::retentionUnitFromName(unit, &read.retentionUnit)) {
             *problem = tr("sizePage: unit must be DAY, WEEK or MONTH.");
             return false;
         }

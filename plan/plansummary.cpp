@@ -16,17 +16,16 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     QJsonObject timePage;
     // The disk the figures are for: the array's capacity while it is on.
     timePage.insert(QLatin1String("diskSize"), inputs.shownDiskSize());
-    timePage.insert(QLatin1String("unit"),
-        inputs.shownDiskUnit() == CapacityUnit::TB ? QLatin1String("TB") : QLatin1String("GB"));
+    timePage.insert(QLatin1String("unit"), PlanTypes::capacityUnitName(inputs.shownDiskUnit()));
     timePage.insert(QLatin1String("dailyHours"), inputs.timeDailyHours);
     // Beyond what the window shows it shows "> 3650" and so on: the figures
     // are then those limits, marked out of range.
     timePage.insert(
         QLatin1String("days"), time.outOfRange ? StorageResults::DayDisplayLimit : time.day.toInt());
     timePage.insert(
-        QLatin1String("weeks"), time.outOfRange ? StorageResults::DayDisplayLimit / 7 : time.week.toInt());
+        QLatin1String("weeks"), time.outOfRange ? StorageResults::WeekDisplayLimit : time.week.toInt());
     timePage.insert(
-        QLatin1String("months"), time.outOfRange ? StorageResults::DayDisplayLimit / 30 : time.month.toInt());
+        QLatin1String("months"), time.outOfRange ? StorageResults::MonthDisplayLimit : time.month.toInt());
     timePage.insert(QLatin1String("outOfRange"), time.outOfRange);
     // With every group on its own retention there are no days to give.
     if (!time.allReserved())
@@ -38,10 +37,7 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
     const SizeResult size = model.sizeResult();
     QJsonObject sizePage;
     sizePage.insert(QLatin1String("retention"), inputs.retention);
-    const char *unit = inputs.retentionUnit == RetentionUnit::Day ? "DAY"
-        : inputs.retentionUnit == RetentionUnit::Week             ? "WEEK"
-                                                                  : "MONTH";
-    sizePage.insert(QLatin1String("unit"), QLatin1String(unit));
+    sizePage.insert(QLatin1String("unit"), PlanTypes::retentionUnitName(inputs.retentionUnit));
     sizePage.insert(QLatin1String("dailyHours"), inputs.sizeDailyHours);
     sizePage.insert(
         QLatin1String("value"), size.outOfRange ? StorageResults::TerabyteDisplayLimit : size.size.toInt());
@@ -83,9 +79,4 @@ QJsonObject PlanSummary::summary(const PlanDocument &document)
 QByteArray PlanSummary::toJson(const PlanDocument &document)
 {
     return QJsonDocument(summary(document)).toJson(QJsonDocument::Compact);
-}
-
-QString PlanSummary::mbpsText(double kbps)
-{
-    return QString::number(kbps / 1000.0, 'f', 2);
 }

@@ -16,8 +16,4 @@ public:
     static QJsonObject summary(const PlanDocument &document);
     // One line of compact JSON.
     static QByteArray toJson(const PlanDocument &document);
-
-    // Megabits per second for a total in kbps (1 Mbps = 1000 kbps), two
-    // decimals, as the window and the report write it.
-    static QString mbpsText(double kbps);
 };

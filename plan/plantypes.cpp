@@ -51,6 +51,35 @@ int frameStandardIndex(FrameStandard standard)
     return standard == FrameStandard::Pal ? 0 : 1;
 }
 
+QString capacityUnitName(CapacityUnit unit)
+{
+    return unit == CapacityUnit::TB ? QStringLiteral("TB") : QStringLiteral("GB");
+}
+
+QString retentionUnitName(RetentionUnit unit)
+{
+    switch (unit) {
+    case RetentionUnit::Day:
+        return QStringLiteral("DAY");
+    case RetentionUnit::Week:
+        return QStringLiteral("WEEK");
+    case RetentionUnit::Month:
+        break;
+    }
+    return QStringLiteral("MONTH");
+}
+
+bool retentionUnitFromName(const QString &name, RetentionUnit *unit)
+{
+    for (const RetentionUnit candidate : { RetentionUnit::Day, RetentionUnit::Week, RetentionUnit::Month }) {
+        if (name == retentionUnitName(candidate)) {
+            *unit = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 int daysPerRetentionUnit(RetentionUnit unit)
 {
     switch (unit) {

@@ -29,6 +29,12 @@ FrameStandard frameStandardFromIndex(int index);
 int frameStandardIndex(FrameStandard standard);
 // Days in one retention unit: weeks of 7 days, months of 30.
 int daysPerRetentionUnit(RetentionUnit unit);
+// "TB" and "GB".
+QString capacityUnitName(CapacityUnit unit);
+// "DAY", "WEEK" and "MONTH", as plan files and the summary name the units;
+// reading a name gives false for any other text.
+QString retentionUnitName(RetentionUnit unit);
+bool retentionUnitFromName(const QString &name, RetentionUnit *unit);
 // "Zenvo" (English) and "Lumaro" (every other language) name one encoding;
 // the catalogue keeps a table under each name. The encoding under the name
 // the language number shows (0 English); any other name comes back as it is.

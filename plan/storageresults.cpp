@@ -112,15 +112,5 @@ QString StorageResults::exactText(double value, const QLocale &locale)
     // The tiny nudge keeps a value held just under its decimal (47.04 as
     // 47.0399999...) from losing its last digit; adding 0.0 turns -0 into 0.
     const double hundredths = std::trunc(value * 100.0 * (1.0 + 1e-12)) + 0.0;
-    QString text = locale.toString(hundredths / 100.0, 'f', 2);
-    const QChar point = locale.decimalPoint();
-    if (text.contains(point)) {
-        int end = text.size();
-        while (end > 0 && text.at(end - 1) == locale.zeroDigit())
-            --end;
-        if (end > 0 && text.at(end - 1) == point)
-            --end;
-        text.truncate(end);
-    }
-    return text;
+    return locale.toString(hundredths / 100.0, 'f', 2);
 }

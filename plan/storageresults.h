@@ -56,6 +56,9 @@ class StorageResults
 {
 public:
     static constexpr int DayDisplayLimit = 3650;
+    // Weeks and months of a time beyond the days shown are beyond these.
+    static constexpr int WeekDisplayLimit = DayDisplayLimit / 7;
+    static constexpr int MonthDisplayLimit = DayDisplayLimit / 30;
     static constexpr int GigabyteDisplayLimit = 1000;
     static constexpr int TerabyteDisplayLimit = 50000;
 
@@ -73,8 +76,9 @@ public:
 
     // An exact value as the lines under the figures and the report write it:
     // cut (never rounded) to two decimals, so it never reads past the whole
-    // figure above it; trailing zeros dropped; digits grouped as the locale
-    // groups them. 1.9649 days reads "1.96", 1025 GB "1,025", 0.5 "0.5".
+    // figure above it; always with both decimals; digits grouped as the
+    // locale groups them. 1.9649 days reads "1.96", 1025 GB "1,025.00",
+    // 0.5 "0.50".
     static QString exactText(double value, const QLocale &locale);
 };
 

@@ -24,7 +24,9 @@ const char *const Scenes[] = { "Office", "Street", "Parking Lot" };
 const char *const Resolutions[] = { "720P", "1080P", "4MP", "D1" };
 const char *const FrameRates[] = { "25", "12", "1/2", "30", "8" };
 
-PlanDocument generatedPlan(QRandomGenerator &random)
+// The audio comes from its own sequence, so the plans are otherwise those
+// the seed has always made.
+PlanDocument generatedPlan(QRandomGenerator &random, QRandomGenerator &audioRandom)
 {
     PlanDocument document;
     document.frameStandard = random.bounded(2) ? FrameStandard::Ntsc : FrameStandard::Pal;
@@ -44,6 +46,13 @@ PlanDocument generatedPlan(QRandomGenerator &random)
         // Rates with fractions, as PAL/NTSC re-rating leaves them.
         item.dBitrate = 64 + random.bounded(8000) + random.bounded(100) / 100.0;
         document.groups.append(item);
+    }
+    // Some groups with audio, which every total counts.
+    for (int index = 0; index < groups; ++index) {
+        GroupRecording recording;
+        if (audioRandom.bounded(3) == 0)
+            recording.audioKbps = 8 * (1 + audioRandom.bounded(16));
+        document.recordings.append(recording);
     }
     PlanInputs &inputs = document.inputs;
     inputs.diskSize = 1 + random.bounded(200);
@@ -106,8 +115,9 @@ void tst_PlanConsistency::everyOutputAgrees()
     QTemporaryDir folder;
 
     QRandomGenerator random(20261213);
+    QRandomGenerator audioRandom(1213);
     for (int round = 0; round < 300; ++round) {
-        const PlanDocument generated = generatedPlan(random);
+        const PlanDocument generated = generatedPlan(random, audioRandom);
         const QString path = folder.filePath(QStringLiteral("plan%1.orvane").arg(round));
         QString error;
         QVERIFY2(PlanFile::save(path, generated, &error), qPrintable(error));
@@ -131,6 +141,27 @@ void tst_PlanConsistency::everyOutputAgrees()
         while (window.planHistory()->stack()->canUndo())
             window.planHistory()->stack()->undo();
 
+        // The total is what the groups stream, audio included, in whole
+        // hundredths of a kbps (the rates and audio have at most two decimals).
+        // Mbps sum the groups' whole kbps (half up), so the rows add up.
+        qint64 hundredths = 0;
+        qint64 wholeKbps = 0;
+        for (int index = 0; index < generated.groups.size(); ++index) {
+            const StructDeviceItem &item = generated.groups.at(index);
+            const qint64 group = item.iChannelCounts
+                * qRound64((item.dBitrate + generated.recordings.at(index).audioKbps) * 100.0);
+            hundredths += group;
+            wholeKbps += (group + 50) / 100;
+        }
+        const double streamed = hundredths / 100.0;
+        QVERIFY2(qAbs(model->totalKbps() - streamed) < 1e-6, qPrintable(tag));
+        const QLocale locale;
+        const auto *header = window.findChild<QLabel *>(QStringLiteral("m_labelPlanTotals"));
+        QVERIFY(header);
+        const QString mbps = locale.toString(wholeKbps / 1000.0, 'f', 3);
+        QVERIFY2(header->text().endsWith(QStringLiteral(" %1 Mbps").arg(mbps)),
+            qPrintable(tag + QLatin1Char(' ') + header->text() + QStringLiteral(" for ") + mbps));
+
         // The summary a script reads.
         const QJsonObject summary = PlanSummary::summary(document);
         QCOMPARE(summary.value("totalKbps").toDouble(), model->totalKbps());
@@ -146,6 +177,9 @@ void tst_PlanConsistency::everyOutputAgrees()
         // The report shows both figures.
         const QString report = PlanReport::html(document, path);
         QVERIFY2(report.contains(time.day) && report.contains(size.size), qPrintable(tag));
+        const QString reportTotal = QStringLiteral("Total bitrate: %1 kbps = %2 Mbps")
+                                        .arg(locale.toString(streamed, 'f', QLocale::FloatingPointShortest), mbps);
+        QVERIFY2(report.contains(reportTotal), qPrintable(tag + QLatin1Char(' ') + reportTotal));
 
         // The CSV ends with the shown page's figure, as the window shows it.
         const QString csv = QString::fromUtf8(PlanCsv::write(document));
@@ -155,6 +189,9 @@ void tst_PlanConsistency::everyOutputAgrees()
                   .arg(size.outOfRange ? QStringLiteral("> 50000") : size.size,
                       size.outOfRange ? QStringLiteral("TB") : size.unit);
         QVERIFY2(csv.contains(shown), qPrintable(tag + QLatin1Char(' ') + shown + QLatin1Char('\n') + csv.right(200)));
+        const QString csvTotal = QStringLiteral("\r\nTotal kbps,%1,")
+                                     .arg(QString::number(streamed, 'f', QLocale::FloatingPointShortest));
+        QVERIFY2(csv.contains(csvTotal), qPrintable(tag + QLatin1Char(' ') + csvTotal));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "plan/plancsv.h"
 #include "plan/planfile.h"
 #include "plan/plansummary.h"
+#include "plan/plantable.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -402,23 +403,23 @@ void tst_PlanFile::csvParsesBack()
     // Headings, the groups, the total, then the total kbps and the size page's result.
     QCOMPARE(rows.size(), document.groups.size() + 4);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
-    QCOMPARE(rows.at(0).at(PlanCsv::GroupKbps), QStringLiteral("Group kbps"));
-    QCOMPARE(rows.at(2).at(PlanCsv::Name), QString::fromUtf8("停车场, \"北\""));
-    QCOMPARE(rows.at(2).at(PlanCsv::Kbps), QStringLiteral("1536.25"));
-    QCOMPARE(rows.at(2).at(PlanCsv::GroupKbps), QStringLiteral("6145"));
-    QCOMPARE(rows.at(2).at(PlanCsv::GroupMbps), QStringLiteral("6.145"));
-    QCOMPARE(rows.at(2).at(PlanCsv::BitrateType), QStringLiteral("Fixed Rate"));
-    QCOMPARE(rows.at(3).at(PlanCsv::Name), QString::fromUtf8("大厅"));
-    QCOMPARE(rows.at(3).at(PlanCsv::Scene), QString::fromUtf8("室内"));
-    QCOMPARE(rows.at(3).at(PlanCsv::BitrateType), QStringLiteral("Variable Rate"));
-    QCOMPARE(rows.at(4).at(PlanCsv::Name), QStringLiteral("Gate(7)"));
+        QCOMPARE(row.size(), int(PlanTable::ColumnCount));
+    QCOMPARE(rows.at(0).at(PlanTable::GroupKbps), QStringLiteral("Group kbps"));
+    QCOMPARE(rows.at(2).at(PlanTable::Name), QString::fromUtf8("停车场, \"北\""));
+    QCOMPARE(rows.at(2).at(PlanTable::Kbps), QStringLiteral("1536.25"));
+    QCOMPARE(rows.at(2).at(PlanTable::GroupKbps), QStringLiteral("6145"));
+    QCOMPARE(rows.at(2).at(PlanTable::GroupMbps), QStringLiteral("6.145"));
+    QCOMPARE(rows.at(2).at(PlanTable::BitrateType), QStringLiteral("Fixed Rate"));
+    QCOMPARE(rows.at(3).at(PlanTable::Name), QString::fromUtf8("大厅"));
+    QCOMPARE(rows.at(3).at(PlanTable::Scene), QString::fromUtf8("室内"));
+    QCOMPARE(rows.at(3).at(PlanTable::BitrateType), QStringLiteral("Variable Rate"));
+    QCOMPARE(rows.at(4).at(PlanTable::Name), QStringLiteral("Gate(7)"));
     // 16 x 4096 + 4 x 1536.25 + 2 x 2048 + 1.25 kbps.
     const QStringList total = rows.at(rows.size() - 3);
-    QCOMPARE(total.at(PlanCsv::Number), QStringLiteral("Total"));
-    QCOMPARE(total.at(PlanCsv::Channels), QStringLiteral("23"));
-    QCOMPARE(total.at(PlanCsv::GroupKbps), QStringLiteral("75778.25"));
-    QCOMPARE(total.at(PlanCsv::GroupMbps), QStringLiteral("75.778"));
+    QCOMPARE(total.at(PlanTable::Number), QStringLiteral("Total"));
+    QCOMPARE(total.at(PlanTable::Channels), QStringLiteral("23"));
+    QCOMPARE(total.at(PlanTable::GroupKbps), QStringLiteral("75778.25"));
+    QCOMPARE(total.at(PlanTable::GroupMbps), QStringLiteral("75.778"));
     QCOMPARE(rows.at(rows.size() - 2).mid(0, 2), (QStringList { "Total kbps", "75778.25" }));
 }
 
@@ -464,11 +465,11 @@ void tst_PlanFile::csvNumbersAreExact()
     PlanDocument document;
     document.groups = { group(1, "A", "IPC", channels, kbps, "25") };
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
-    QCOMPARE(rows.at(1).at(PlanCsv::Kbps), kbpsText);
-    QCOMPARE(rows.at(1).at(PlanCsv::GroupKbps), groupKbps);
-    QCOMPARE(rows.at(1).at(PlanCsv::GroupMbps), groupMbps);
-    QCOMPARE(rows.at(2).at(PlanCsv::GroupKbps), groupKbps);
-    QCOMPARE(rows.at(2).at(PlanCsv::GroupMbps), groupMbps);
+    QCOMPARE(rows.at(1).at(PlanTable::Kbps), kbpsText);
+    QCOMPARE(rows.at(1).at(PlanTable::GroupKbps), groupKbps);
+    QCOMPARE(rows.at(1).at(PlanTable::GroupMbps), groupMbps);
+    QCOMPARE(rows.at(2).at(PlanTable::GroupKbps), groupKbps);
+    QCOMPARE(rows.at(2).at(PlanTable::GroupMbps), groupMbps);
 }
 
 namespace {
@@ -512,15 +513,15 @@ void tst_PlanFile::csvRowsAddUpToTotal()
     qint64 kbps = 0;
     qint64 mbps = 0;
     for (int index = 1; index <= rates.size(); ++index) {
-        kbps += nanoUnits(rows.at(index).at(PlanCsv::GroupKbps));
-        mbps += nanoUnits(rows.at(index).at(PlanCsv::GroupMbps));
+        kbps += nanoUnits(rows.at(index).at(PlanTable::GroupKbps));
+        mbps += nanoUnits(rows.at(index).at(PlanTable::GroupMbps));
     }
     const QStringList total = rows.at(rates.size() + 1);
-    QCOMPARE(total.at(PlanCsv::Number), QStringLiteral("Total"));
-    QCOMPARE(kbps, nanoUnits(total.at(PlanCsv::GroupKbps)));
-    QCOMPARE(mbps, nanoUnits(total.at(PlanCsv::GroupMbps)));
+    QCOMPARE(total.at(PlanTable::Number), QStringLiteral("Total"));
+    QCOMPARE(kbps, nanoUnits(total.at(PlanTable::GroupKbps)));
+    QCOMPARE(mbps, nanoUnits(total.at(PlanTable::GroupMbps)));
     // The labelled total kbps is the same exact figure.
-    QCOMPARE(rows.at(rates.size() + 2).at(1), total.at(PlanCsv::GroupKbps));
+    QCOMPARE(rows.at(rates.size() + 2).at(1), total.at(PlanTable::GroupKbps));
     QVERIFY(qAbs(kbps / 1e9 - document.totalKbps()) < 1e-6);
 }
 
@@ -610,16 +611,16 @@ void tst_PlanFile::csvCellsAreInert()
     // Headings, the group, the total, the total kbps, days, weeks and months.
     QCOMPARE(rows.size(), 7);
     const QStringList row = rows.at(1);
-    QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
-    for (int column : { PlanCsv::Name, PlanCsv::Type, PlanCsv::Resolution, PlanCsv::FrameRate,
-             PlanCsv::Encoding, PlanCsv::Scene })
+    QCOMPARE(row.size(), int(PlanTable::ColumnCount));
+    for (int column : { PlanTable::Name, PlanTable::Type, PlanTable::Resolution, PlanTable::FrameRate,
+             PlanTable::Encoding, PlanTable::Scene })
         QCOMPARE(row.at(column), cell);
     // The figures are numbers, written bare.
-    QCOMPARE(row.at(PlanCsv::Number), QStringLiteral("1"));
-    QCOMPARE(row.at(PlanCsv::Channels), QStringLiteral("4"));
-    QCOMPARE(row.at(PlanCsv::Kbps), QStringLiteral("1024"));
-    QCOMPARE(row.at(PlanCsv::GroupKbps), QStringLiteral("4096"));
-    QCOMPARE(row.at(PlanCsv::GroupMbps), QStringLiteral("4.096"));
+    QCOMPARE(row.at(PlanTable::Number), QStringLiteral("1"));
+    QCOMPARE(row.at(PlanTable::Channels), QStringLiteral("4"));
+    QCOMPARE(row.at(PlanTable::Kbps), QStringLiteral("1024"));
+    QCOMPARE(row.at(PlanTable::GroupKbps), QStringLiteral("4096"));
+    QCOMPARE(row.at(PlanTable::GroupMbps), QStringLiteral("4.096"));
 }
 
 void tst_PlanFile::csvInChinese()
@@ -631,10 +632,10 @@ void tst_PlanFile::csvInChinese()
     document.groups = { group(1, "A", "IPC", 4, 1024, "25") };
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
     QCoreApplication::removeTranslator(&chinese);
-    QCOMPARE(rows.at(0).at(PlanCsv::Number), QString::fromUtf8("序号"));
-    QCOMPARE(rows.at(0).at(PlanCsv::GroupKbps), QString::fromUtf8("本组 kbps"));
-    QCOMPARE(rows.at(1).at(PlanCsv::BitrateType), QString::fromUtf8("定码率"));
-    QCOMPARE(rows.at(2).at(PlanCsv::Number), QString::fromUtf8("合计"));
+    QCOMPARE(rows.at(0).at(PlanTable::Number), QString::fromUtf8("序号"));
+    QCOMPARE(rows.at(0).at(PlanTable::GroupKbps), QString::fromUtf8("本组 kbps"));
+    QCOMPARE(rows.at(1).at(PlanTable::BitrateType), QString::fromUtf8("定码率"));
+    QCOMPARE(rows.at(2).at(PlanTable::Number), QString::fromUtf8("合计"));
     QCOMPARE(rows.at(3).at(0), QString::fromUtf8("总码率 (kbps)"));
     QCOMPARE(rows.at(4).at(0), QString::fromUtf8("天数"));
 }
@@ -751,8 +752,10 @@ void tst_PlanFile::recordingSummary()
 
     const QJsonObject summary = QJsonDocument::fromJson(PlanSummary::toJson(document)).object();
     QCOMPARE(summary.value("headroomPercent").toDouble(), 10.0);
-    // The sum of the rates, as before.
-    QCOMPARE(summary.value("totalKbps").toDouble(), 16000.0);
+    // What the groups stream, audio included: 4 x 2064 + 8 x 1000 (motion
+    // records less of it, but streams it all).
+    QCOMPARE(summary.value("totalKbps").toDouble(), 16256.0);
+    QCOMPARE(summary.value("totalMbps").toDouble(), 16.256);
 
     const QJsonArray groups = summary.value("groups").toArray();
     QCOMPARE(groups.size(), 2);
@@ -849,18 +852,25 @@ void tst_PlanFile::recordingCsv()
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(PlanCsv::write(document).mid(3)));
     QCOMPARE(rows.size(), plain.size() + 7);
     const int first = plain.size();
-    QCOMPARE(rows.at(first).mid(0, 3), (QStringList { "Headroom", "10", "%" }));
-    QCOMPARE(rows.at(first + 1).mid(0, 3), (QStringList { "Usable", "3600.000", "GB" }));
-    QCOMPARE(rows.at(first + 2).mid(0, 3), (QStringList { "Reserved", "2838.964", "GB" }));
-    QCOMPARE(rows.at(first + 3).mid(0, 3), (QStringList { "Left", "761.036", "GB" }));
+    QCOMPARE(rows.at(first).mid(0, 3), (QStringList { "Keep free (%)", "10", "" }));
+    // Exact values as the report writes them, cut to two decimals.
+    QCOMPARE(rows.at(first + 1).mid(0, 3), (QStringList { "Usable", "3600.00", "GB" }));
+    QCOMPARE(rows.at(first + 2).mid(0, 3), (QStringList { "Reserved", "2838.96", "GB" }));
+    QCOMPARE(rows.at(first + 3).mid(0, 3), (QStringList { "Left", "761.03", "GB" }));
     QCOMPARE(rows.at(first + 4).mid(0, 7),
         (QStringList { "No.", "Name", "Recording", "Hours a day", "Retention (days)", "GB a day", "Need (GB)" }));
     QCOMPARE(rows.at(first + 5).mid(0, 7),
-        (QStringList { "1", "Doors", "Continuous", "24", "31", "91.579", "2838.964" }));
+        (QStringList { "1", "Doors", "Continuous recording", "24", "31", "91.57", "2838.96" }));
     QCOMPARE(rows.at(first + 6).mid(0, 7),
-        (QStringList { "2", "Aisles", "Motion 25 %", "12", "7", "11.092", "77.647" }));
+        (QStringList { "2", "Aisles", "Motion 25 %", "12", "7", "11.09", "77.64" }));
+    // The audio is part of what Doors streams, and of every total.
+    QCOMPARE(rows.at(1).at(PlanTable::Kbps), QStringLiteral("2064"));
+    QCOMPARE(rows.at(1).at(PlanTable::GroupKbps), QStringLiteral("8256"));
+    QCOMPARE(rows.at(1).at(PlanTable::GroupMbps), QStringLiteral("8.256"));
+    QCOMPARE(rows.at(3).mid(PlanTable::GroupKbps, 2), (QStringList { "16256", "16.256" }));
+    QCOMPARE(rows.at(4).mid(0, 2), (QStringList { "Total kbps", "16256" }));
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), int(PlanCsv::ColumnCount));
+        QCOMPARE(row.size(), int(PlanTable::ColumnCount));
 }
 
 void tst_PlanFile::driveArrayRoundTripAndSummary()

@@ -1,3 +1,4 @@
+#include "catalogue/boundedfile.h"
 #include "plan/planfile.h"
 #include "plan/planjson.h"
 #include "tests/smalldisk.h"
@@ -112,6 +113,8 @@ class tst_PlanFileSafety : public QObject
 private slots:
     void outsideFilesAreRefusedAtOnce_data();
     void outsideFilesAreRefusedAtOnce();
+    void boundedReadTakesUpToItsCap_data();
+    void boundedReadTakesUpToItsCap();
     void limits_data();
     void limits();
     void driveArrays_data();
@@ -217,6 +220,43 @@ void tst_PlanFileSafety::outsideFilesAreRefusedAtOnce()
 #else
     QSKIP("FIFOs, sockets and devices are Unix files.");
 #endif
+}
+
+void tst_PlanFileSafety::boundedReadTakesUpToItsCap_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("an empty file, cap 0") << 0 << 0 << true;
+    QTest::newRow("one byte under the cap") << 99 << 100 << true;
+    QTest::newRow("exactly the cap") << 100 << 100 << true;
+    QTest::newRow("one byte over the cap") << 101 << 100 << false;
+    QTest::newRow("one byte, cap 0") << 1 << 0 << false;
+}
+
+void tst_PlanFileSafety::boundedReadTakesUpToItsCap()
+{
+    QFETCH(int, size);
+    QFETCH(int, cap);
+    QFETCH(bool, read);
+
+    const QString path = m_folder.filePath(QStringLiteral("bounded-%1-%2").arg(size).arg(cap));
+    const QByteArray bytes(size, 'b');
+    QVERIFY(BoundedFile::writeWhole(path, bytes));
+    QByteArray data("left over");
+    QString reason;
+    const BoundedFile::Result result = BoundedFile::read(path, cap, &data, &reason);
+    if (read) {
+        QCOMPARE(result, BoundedFile::Result::Ok);
+        QCOMPARE(data, bytes);
+    } else {
+        QCOMPARE(result, BoundedFile::Result::TooLarge);
+        QVERIFY(data != bytes);
+        QVERIFY(!reason.isEmpty());
+    }
+    // Checking alone answers as reading does.
+    QCOMPARE(BoundedFile::read(path, cap, nullptr) == BoundedFile::Result::Ok, read);
 }
 
 void tst_PlanFileSafety::limits_data()

@@ -88,6 +88,18 @@ void tst_PlanModel::signalsOfEachOperation()
     QCOMPARE(log.take(), QStringList({ "reset", "inputs", "total", "results", "unmodified" }));
     QCOMPARE(model.ids(), QVector<long long>({ 1, 2 }));
     QCOMPARE(model.fileName(), QStringLiteral("x.orvane"));
+
+    // Details are part of the plan: a change to them is a change to save,
+    // the same details again are none.
+    PlanDetails details;
+    details.customer = QStringLiteral("Harbour office");
+    model.setDetails(details);
+    QCOMPARE(model.details(), details);
+    QCOMPARE(log.take(), QStringList({ "modified" }));
+    model.setModified(false);
+    log.take();
+    model.setDetails(details);
+    QVERIFY(log.take().isEmpty());
 }
 
 void tst_PlanModel::restoredGroupReturnsToItsPosition_data()

@@ -34,6 +34,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void recordingBreakdown();
+    void totalsAndExactValues_data();
+    void totalsAndExactValues();
     void samePagesInWindowAndPdf_data();
     void samePagesInWindowAndPdf();
     void wordsNotKeys_data();
@@ -247,22 +249,22 @@ void tst_PlanReport::wordsNotKeys_data()
 
     QTest::newRow("English, 1 week, time page shown")
         << "en" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
-        << QStringList { "Fixed Rate", "Variable Rate", "Retention: 1 week,", "Shown page: Calculate Time",
+        << QStringList { "Fixed Rate", "Variable Rate", "Retention: 1 week,", "Method: days from disk size",
                "recording 24 hours a day" };
     QTest::newRow("English, 30 days, size page shown")
         << "en" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
-        << QStringList { "Retention: 30 days,", "Shown page: Calculate Size", "Disk capacity needed:" };
+        << QStringList { "Retention: 30 days,", "Method: disk size for retention", "Disk capacity needed:" };
     QTest::newRow("English, 2 months")
         << "en" << 2 << int(RetentionUnit::Month) << int(PlanInputs::Page::Time)
         << QStringList { "Retention: 2 months," };
     QTest::newRow("Chinese, 1 week, time page shown")
         << "zh" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
         << QStringList { QString::fromUtf8("定码率"), QString::fromUtf8("变码率"),
-               QString::fromUtf8("保存时间：1 周"), QString::fromUtf8("显示页面：计算时间"),
+               QString::fromUtf8("保存时间：1 周"),
                QString::fromUtf8("每天录像 24 小时") };
     QTest::newRow("Chinese, 30 days, size page shown")
         << "zh" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
-        << QStringList { QString::fromUtf8("保存时间：30 天"), QString::fromUtf8("显示页面：计算容量") };
+        << QStringList { QString::fromUtf8("保存时间：30 天") };
 }
 
 void tst_PlanReport::recordingBreakdown()
@@ -283,10 +285,52 @@ void tst_PlanReport::recordingBreakdown()
     document.recordings = { own, motion };
     const QString text = plainText(document);
     for (const QString &line : { QStringLiteral("Headroom kept free: 0 %"),
-             QStringLiteral("Groups with their own retention reserve 11,267.82 GB of 4,000 GB usable"),
+             QStringLiteral("Groups with their own retention reserve 11,267.82 GB of 4,000.00 GB usable"),
              QStringLiteral("The reserve exceeds the disk by 7,267.82 GB"),
-             QStringLiteral("Gate 1: Continuous, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
+             QStringLiteral("Gate 1: Continuous recording, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
              QStringLiteral("Gate 2: Motion 50 %, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
+}
+
+void tst_PlanReport::totalsAndExactValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("audioKbps");
+    QTest::addColumn<QStringList>("lines");
+
+    // Two groups of 8 x 4096 kbps on 4 TB, 24 h a day, kept a week: 65,536
+    // kbps hold 5.5023 days (132.057 hours) and need 5,088.69 GB.
+    QTest::newRow("no audio") << "en" << 0.0
+                              << QStringList { "Total bitrate: 65,536 kbps = 65.536 Mbps",
+                                     "Exact value: 5.50 days (132.05 hours)",
+                                     "Exact value: 5,088.69 GB (5.08 TB)",
+                                     "Method: days from disk size" };
+    // 32 kbps of audio on each channel of the first: 8 x 4128 = 33,024 kbps,
+    // 65,792 in all, which hold 5.4809 days (131.543 hours) and need
+    // 5,108.57 GB.
+    QTest::newRow("audio on one group") << "en" << 32.0
+                                        << QStringList { "Total bitrate: 65,792 kbps = 65.792 Mbps",
+                                               "4,128", "33,024", "33.024", "65,792",
+                                               "Exact value: 5.48 days (131.54 hours)",
+                                               "Exact value: 5,108.57 GB (5.10 TB)" };
+    QTest::newRow("audio, Chinese numbers") << "zh" << 32.0
+                                            << QStringList { "65,792 kbps = 65.792 Mbps", "5.48", "131.54",
+                                                   "5,108.57" };
+}
+
+void tst_PlanReport::totalsAndExactValues()
+{
+    QFETCH(QString, language);
+    QFETCH(double, audioKbps);
+    QFETCH(QStringList, lines);
+    setLanguage(language);
+
+    PlanDocument document = plan(2);
+    GroupRecording audio;
+    audio.audioKbps = audioKbps;
+    document.recordings = { audio, GroupRecording() };
+    const QString text = plainText(document);
+    for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
 }
 
@@ -308,7 +352,7 @@ void tst_PlanReport::wordsNotKeys()
         QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" missing in:\n") + text));
     const QRegularExpression keys(
         QStringLiteral("\\bfixed\\b|\\bvariable\\b|\\bDAY\\b|\\bWEEK\\b|\\bMONTH\\b|"
-                       "\\b1 (day|week|month)s\\b|Shown:|\\(s\\)"));
+                       "\\b1 (day|week|month)s\\b|Shown|Calculate (Time|Size)|\\(s\\)"));
     QVERIFY2(!keys.match(text).hasMatch(),
         qPrintable(keys.match(text).captured() + QStringLiteral(" in:\n") + text));
     // The date as the language writes it.

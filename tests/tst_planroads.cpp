@@ -154,9 +154,9 @@ void tst_PlanRoads::planArgumentShowsCards_data()
 {
     QTest::addColumn<int>("groups");
     QTest::addColumn<QString>("totals");
-    QTest::newRow("one group") << 1 << QStringLiteral("Channels: 1    Total bitrate: 1.02 Mbps");
-    QTest::newRow("three groups") << 3 << QStringLiteral("Channels: 6    Total bitrate: 14.34 Mbps");
-    QTest::newRow("forty groups") << 40 << QStringLiteral("Channels: 820    Total bitrate: 22671.36 Mbps");
+    QTest::newRow("one group") << 1 << QStringLiteral("Channels: 1    Total bitrate: 1.024 Mbps");
+    QTest::newRow("three groups") << 3 << QStringLiteral("Channels: 6    Total bitrate: 14.336 Mbps");
+    QTest::newRow("forty groups") << 40 << QStringLiteral("Channels: 820    Total bitrate: 22,671.360 Mbps");
 }
 
 void tst_PlanRoads::planArgumentShowsCards()

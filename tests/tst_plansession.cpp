@@ -220,7 +220,14 @@ void tst_PlanSession::summaryMatchesWindow()
     QCOMPARE(summary.value("totalKbps").toDouble(), window.list->plan().totalBitrate());
     const auto *totals = window.page.findChild<QLabel *>(QStringLiteral("m_labelPlanTotals"));
     QVERIFY(totals);
-    QVERIFY2(totals->text().contains(PlanSummary::mbpsText(summary.value("totalKbps").toDouble()) + " Mbps"),
+    // The window writes Mbps to the whole kbps of each group: within half a
+    // kbps a group of the summary's exact total.
+    const QRegularExpression shownMbps(QStringLiteral("([0-9,]+\\.[0-9]{3}) Mbps$"));
+    const QRegularExpressionMatch shown = shownMbps.match(totals->text());
+    QVERIFY2(shown.hasMatch(), qPrintable(totals->text()));
+    const double mbps = QLocale().toDouble(shown.captured(1));
+    QVERIFY2(qAbs(mbps * 1000.0 - summary.value("totalKbps").toDouble())
+            <= 0.5 * window.list->plan().count() + 1e-6,
         qPrintable(totals->text()));
 
     const TimeResult time = window.calculator->timeResult();

@@ -233,22 +233,22 @@ void tst_ResultPages::timeResult_data()
     beyond.outOfRange = true;
     QTest::newRow("beyond 3650 days shows as such, not as zero")
         << beyond << beyondMarkup("20pt", "60pt", "3650") << beyondMarkup("12pt", "36pt", "521")
-        << beyondMarkup("12pt", "36pt", "121") << "4,629.6 days (111,111.1 hours)";
+        << beyondMarkup("12pt", "36pt", "121") << "4,629.60 days (111,111.10 hours)";
     QTest::newRow("10.5 days at 24 h") << timeOf("10", "1", "0", 10.458, 251.0) << day("10") << weeks("1")
-                                       << weeks("0") << "10.45 days (251 hours)";
+                                       << weeks("0") << "10.45 days (251.00 hours)";
     QTest::newRow("1.96 days under a big 1 is not rounded up to 2") << timeOf("1", "0", "0", 1.9649,
         47.1576) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.15 hours)";
     QTest::newRow("1.96 days held just under its decimal keeps it") << timeOf("1", "0", "0", 0.98 * 2,
         47.04) << day("1") << weeks("0") << weeks("0") << "1.96 days (47.04 hours)";
-    QTest::newRow("half a day: no trailing zero")
-        << timeOf("0", "0", "0", 0.5, 12.0) << day("0") << weeks("0") << weeks("0") << "0.5 days (12 hours)";
+    QTest::newRow("half a day: both decimals")
+        << timeOf("0", "0", "0", 0.5, 12.0) << day("0") << weeks("0") << weeks("0") << "0.50 days (12.00 hours)";
     QTest::newRow("just under a day stays under it") << timeOf("0", "0", "0", 0.99999, 23.99976) << day("0")
                                                      << weeks("0") << weeks("0") << "0.99 days (23.99 hours)";
     QTest::newRow("under one day: 3.4 hours on the disk") << timeOf("0", "0", "0", 0.1417,
-        3.4) << day("0") << weeks("0") << weeks("0") << "0.14 days (3.4 hours)";
+        3.4) << day("0") << weeks("0") << weeks("0") << "0.14 days (3.40 hours)";
     QTest::newRow("the largest figures shown, exactly")
         << timeOf("3650", "521", "121", 3650.9, 87621.6) << day("3650") << weeks("521") << weeks("121")
-        << "3,650.9 days (87,621.6 hours)";
+        << "3,650.90 days (87,621.60 hours)";
     QTest::newRow("nothing computed: zeros and no line")
         << TimeResult() << day("0") << weeks("0") << weeks("0") << QString();
 
@@ -271,7 +271,7 @@ void tst_ResultPages::timeResult_data()
     others.reservingGroups = 1;
     others.otherGroups = 1;
     QTest::newRow("a reserve that fits: the days of the others")
-        << others << day("20") << weeks("2") << weeks("0") << "20.24 days (485.8 hours)";
+        << others << day("20") << weeks("2") << weeks("0") << "20.24 days (485.80 hours)";
 }
 
 void tst_ResultPages::timeResult()
@@ -312,7 +312,7 @@ void tst_ResultPages::sizeResult_data()
     overTb.exactGB = 1025.0;
     QTest::newRow("1025 GB, just over a TB step") << overTb << "2"
                                                   << "TB"
-                                                  << "1,025 GB (1.02 TB)";
+                                                  << "1,025.00 GB (1.02 TB)";
     SizeResult tens;
     tens.size = QStringLiteral("62");
     tens.unit = QStringLiteral("TB");
@@ -326,7 +326,7 @@ void tst_ResultPages::sizeResult_data()
     hundreds.exactGB = 147172.5;
     QTest::newRow("147,173 GB: hundreds of TB, the same two decimals") << hundreds << "148"
                                                                        << "TB"
-                                                                       << "147,172.5 GB (147.17 TB)";
+                                                                       << "147,172.50 GB (147.17 TB)";
     SizeResult small;
     small.size = QStringLiteral("1");
     small.exactGB = 0.35;
@@ -338,7 +338,7 @@ void tst_ResultPages::sizeResult_data()
     plain.exactGB = 318.6;
     QTest::newRow("319 GB") << plain << "319"
                             << "GB"
-                            << "318.6 GB";
+                            << "318.60 GB";
     QTest::newRow("a zero total still shows 0, with no line") << SizeResult() << "0"
                                                               << "GB" << QString();
 }
@@ -377,15 +377,15 @@ void tst_ResultPages::exactLineInEachLanguage_data()
     QTest::newRow("English, 1.96 days") << "en" << true << 1.9649 << 47.1576 << "1.96 days (47.15 hours)";
     QTest::newRow("Chinese, 1.96 days")
         << "zh" << true << 1.9649 << 47.1576 << QString::fromUtf8("1.96 天（47.15 小时）");
-    QTest::newRow("English, 147,173 GB") << "en" << false << 147172.5 << 0.0 << "147,172.5 GB (147.17 TB)";
+    QTest::newRow("English, 147,173 GB") << "en" << false << 147172.5 << 0.0 << "147,172.50 GB (147.17 TB)";
     QTest::newRow("Chinese, 147,173 GB")
-        << "zh" << false << 147172.5 << 0.0 << QString::fromUtf8("147,172.5 GB（147.17 TB）");
+        << "zh" << false << 147172.5 << 0.0 << QString::fromUtf8("147,172.50 GB（147.17 TB）");
     QTest::newRow("Chinese, 0.5 days")
-        << "zh" << true << 0.5 << 12.0 << QString::fromUtf8("0.5 天（12 小时）");
+        << "zh" << true << 0.5 << 12.0 << QString::fromUtf8("0.50 天（12.00 小时）");
     // The locale decides the separators, not a fixed pattern.
-    QTest::newRow("German separators, 1025 GB") << "de" << false << 1025.0 << 0.0 << "1.025 GB (1,02 TB)";
+    QTest::newRow("German separators, 1025 GB") << "de" << false << 1025.0 << 0.0 << "1.025,00 GB (1,02 TB)";
     QTest::newRow("German separators, 4,629.6 days")
-        << "de" << true << 4629.6 << 111111.1 << "4.629,6 days (111.111,1 hours)";
+        << "de" << true << 4629.6 << 111111.1 << "4.629,60 days (111.111,10 hours)";
 }
 
 void tst_ResultPages::exactLineInEachLanguage()

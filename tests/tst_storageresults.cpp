@@ -15,6 +15,8 @@ private slots:
     void diskSize();
     void retentionHours_data();
     void retentionHours();
+    void exactText_data();
+    void exactText();
 };
 
 void tst_StorageResults::recordTime_data()
@@ -155,6 +157,33 @@ void tst_StorageResults::retentionHours()
     QFETCH(int, dailyHours);
     QFETCH(int, hours);
     QCOMPARE(StorageResults::retentionHours(count, static_cast<RetentionUnit>(unit), dailyHours), hours);
+}
+
+void tst_StorageResults::exactText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+
+    // Cut, never rounded: the exact line never reads past the whole figure.
+    QTest::newRow("1.9649 days") << 1.9649 << "1.96" << "1.96";
+    QTest::newRow("0.999 days") << 0.999 << "0.99" << "0.99";
+    // Always both decimals, grouped as the language groups.
+    QTest::newRow("1342.6 GB") << 1342.6 << "1,342.60" << "1,342.60";
+    QTest::newRow("1025 GB") << 1025.0 << "1,025.00" << "1,025.00";
+    QTest::newRow("half a day") << 0.5 << "0.50" << "0.50";
+    // Held just under its decimal, it keeps it.
+    QTest::newRow("47.04 hours") << 47.04 << "47.04" << "47.04";
+    QTest::newRow("a hair under zero") << -0.001 << "0.00" << "0.00";
+}
+
+void tst_StorageResults::exactText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    QCOMPARE(StorageResults::exactText(value, QLocale(QLocale::English, QLocale::UnitedStates)), english);
+    QCOMPARE(StorageResults::exactText(value, QLocale(QLocale::Chinese, QLocale::China)), chinese);
 }
 
 QTEST_GUILESS_MAIN(tst_StorageResults)

@@ -2,7 +2,8 @@
 
 #include "calc/datacalculatorpage.h"
 #include "plan/planmodel.h"
-#include "plan/plansummary.h"
+#include "plan/planformat.h"
+#include "toolkit/core/guienvironment.h"
 #include "ui/deviceaddpage.h"
 #include "ui/widgetdevicelistborder.h"
 
@@ -297,7 +298,7 @@ void CapacityCalculation::updateTotals()
 {
     m_labelTotals->setText(tr("Channels: %1    Total bitrate: %2 Mbps")
                                .arg(m_model->totalChannels())
-                               .arg(PlanSummary::mbpsText(m_model->totalKbps())));
+                               .arg(PlanFormat::totalMbpsText(m_model->plan(), MovraGUIToolkit::GuiLocale())));
 }
 
 void CapacityCalculation::clearBorder()

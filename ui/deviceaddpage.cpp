@@ -3,8 +3,9 @@
 #include "history/planhistory.h"
 #include "dialogs/tipdialog.h"
 #include "plan/planmodel.h"
-#include "plan/plansummary.h"
 #include "ui/devicecarddelegate.h"
+#include "plan/planformat.h"
+#include "toolkit/core/guienvironment.h"
 #include "ui/deviceitemwidget.h"
 
 #include <QCoreApplication>
@@ -394,7 +395,7 @@ void DeviceAddPage::removeAllCards()
 void DeviceAddPage::updateCardToolTip(long long id)
 {
     if (NM_Orvane::DeviceItemWidget *card = m_deviceCards.value(id, nullptr))
-        card->setToolTip(tr("Group total: %1 Mbps").arg(PlanSummary::mbpsText(DeviceGroup(m_model->group(id)).totalKbps())));
+        card->setToolTip(tr("Group total: %1 Mbps").arg(PlanFormat::mbpsText(m_model->plan().group(id).totalKbps(), MovraGUIToolkit::GuiLocale())));
 }
 
 double DeviceAddPage::getTotalBitrate()
