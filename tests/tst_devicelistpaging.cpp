@@ -1,6 +1,7 @@
 #include "plan/devicegroup.h"
 #include "plan/planmodel.h"
-#include "plan/plansummary.h"
+#include "plan/planformat.h"
+#include "toolkit/core/guienvironment.h"
 #include "ui/deviceaddpage.h"
 #include "ui/deviceitemwidget.h"
 
@@ -114,7 +115,7 @@ void verifyCardOfRow(ShownPage &shown, int row)
     fresh.setRecording(shown.page.model()->recording(id));
     QCOMPARE(looks(card), looks(&fresh));
     QCOMPARE(card->toolTip(),
-        DeviceAddPage::tr("Group total: %1 Mbps").arg(PlanSummary::mbpsText(DeviceGroup(group).totalKbps())));
+        DeviceAddPage::tr("Group total: %1 Mbps").arg(PlanFormat::mbpsText(DeviceGroup(group).totalKbps(), MovraGUIToolkit::GuiLocale())));
 }
 
 } // namespace
