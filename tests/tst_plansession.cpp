@@ -497,9 +497,11 @@ struct ShownHint
 {
     QString text;
     bool plain = false;
+    // Ends the wait with the test, should the hint never come.
+    QObject context;
     void expect()
     {
-        onModal<virad::BaseDialog>([this](virad::BaseDialog *dialog) {
+        onModal<virad::BaseDialog>(&context, [this](virad::BaseDialog *dialog) {
             if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL"))) {
                 text = label->text();
                 plain = label->textFormat() == Qt::PlainText;
