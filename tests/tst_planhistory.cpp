@@ -28,6 +28,9 @@ private slots:
     void typingIsOneStep();
     void undoToSavedStateIsUnmodified();
     void clearOfManyGroupsUndoes();
+    void changeOfNothingIsNoStep_data();
+    void changeOfNothingIsNoStep();
+    void pageSwitchesAreStepsOfTheirOwn();
 };
 
 void tst_PlanHistory::undoRedoRoundTrip_data()
@@ -160,6 +163,69 @@ void tst_PlanHistory::clearOfManyGroupsUndoes()
     QCOMPARE(PlanFile::write(model.document()), before);
     // Ids go on growing after the undone clear.
     QCOMPARE(history.addGroup(fixedGroup(1001, "Next", 1, 1, "25")), 1001LL);
+}
+
+void tst_PlanHistory::changeOfNothingIsNoStep_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<Change>("change");
+
+    QTest::newRow("clear of an empty plan") << true << Change([](PlanHistory &h) { h.clearGroups(); });
+    QTest::newRow("the same details again") << false << Change([](PlanHistory &h) {
+        PlanDetails details;
+        details.customer = QStringLiteral("Harbour office");
+        h.setDetails(details);
+    });
+    QTest::newRow("the same inputs again") << false << Change([](PlanHistory &h) {
+        PlanInputs inputs;
+        inputs.diskSize = 8;
+        h.setInputs(inputs);
+    });
+    QTest::newRow("the same recording again") << false << Change([](PlanHistory &h) {
+        GroupRecording recording;
+        recording.audioKbps = 32.0;
+        h.setRecording(1, recording);
+    });
+}
+
+void tst_PlanHistory::changeOfNothingIsNoStep()
+{
+    QFETCH(bool, empty);
+    QFETCH(Change, change);
+    PlanModel model;
+    PlanDocument document;
+    if (!empty) {
+        document.groups = { fixedGroup(1, "Gate", 2, 512, "25") };
+        GroupRecording recording;
+        recording.audioKbps = 32.0;
+        document.recordings = { recording };
+        document.details.customer = QStringLiteral("Harbour office");
+        document.inputs.diskSize = 8;
+    }
+    model.loadDocument(document, QStringLiteral("/plans/harbour.orvane"));
+    PlanHistory history(&model);
+
+    change(history);
+    // Nothing to undo, and nothing to save.
+    QCOMPARE(history.stack()->count(), 0);
+    QVERIFY(!model.isModified());
+}
+
+void tst_PlanHistory::pageSwitchesAreStepsOfTheirOwn()
+{
+    PlanModel model;
+    PlanHistory history(&model);
+    PlanInputs inputs = model.inputs();
+    // Unlike typing in one field, each switch is undone on its own.
+    inputs.shownPage = PlanInputs::Page::Size;
+    history.setInputs(inputs);
+    inputs.shownPage = PlanInputs::Page::Time;
+    history.setInputs(inputs);
+    QCOMPARE(history.stack()->count(), 2);
+    history.stack()->undo();
+    QCOMPARE(model.inputs().shownPage, PlanInputs::Page::Size);
+    history.stack()->undo();
+    QCOMPARE(model.inputs().shownPage, PlanInputs::Page::Time);
 }
 
 QTEST_MAIN(tst_PlanHistory)
