@@ -1,5 +1,6 @@
 #include "catalogue/bitratecalculator.h"
 #include "plan/plan.h"
+#include "plan/plandocument.h"
 #include "toolkit/core/targetpath.h"
 
 #include <QtTest>
@@ -36,6 +37,8 @@ private slots:
     void idsOnlyGrow();
     void replaceKeepsIdAndPosition();
     void totals();
+    void baseName_data();
+    void baseName();
     void possibleGroups_data();
     void possibleGroups();
     void frameStandard_data();
@@ -90,6 +93,37 @@ void tst_Plan::totals()
     QCOMPARE(plan.totalChannels(), 25);
     QCOMPARE(plan.totalBitrate(), 16 * 4096.0 + 8 * 512.5 + 45.6);
     QCOMPARE(plan.group(3).kind(), DeviceKind::Unknown);
+
+    // Audio is streamed with the video: 16 channels with 64 kbps each.
+    GroupRecording audio;
+    audio.audioKbps = 64.0;
+    QVERIFY(plan.setRecording(1, audio));
+    QCOMPARE(plan.group(1).totalKbps(), 16 * 4160.0);
+    QCOMPARE(plan.totalBitrate(), 16 * 4160.0 + 8 * 512.5 + 45.6);
+}
+
+void tst_Plan::baseName_data()
+{
+    QTest::addColumn<QString>("channelName");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the editor's suffix goes") << "Gate(3)" << 3 << "Gate";
+    QTest::newRow("another group's number stays") << "Gate(2)" << 3 << "Gate(2)";
+    QTest::newRow("no suffix") << "Gate" << 3 << "Gate";
+    QTest::newRow("a name that is only the suffix stays whole") << "(3)" << 3 << "(3)";
+    QTest::newRow("a suffix of a name typed with one") << "Gate(3)(3)" << 3 << "Gate(3)";
+}
+
+void tst_Plan::baseName()
+{
+    QFETCH(QString, channelName);
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    StructDeviceItem record;
+    record.strChannelName = channelName;
+    record.iChannelGroupNumber = number;
+    QCOMPARE(PlanDocument::baseName(record), name);
 }
 
 void tst_Plan::possibleGroups_data()

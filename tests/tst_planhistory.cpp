@@ -43,6 +43,8 @@ private slots:
     void oldestStepsDropAtLimits_data();
     void oldestStepsDropAtLimits();
     void frameStandardStepsStayCompact();
+    void changeOfNothingIsNoStep_data();
+    void changeOfNothingIsNoStep();
 };
 
 void tst_PlanHistory::initTestCase()
@@ -360,6 +362,51 @@ void tst_PlanHistory::frameStandardStepsStayCompact()
     while (history.stack()->canRedo())
         history.stack()->redo();
     QCOMPARE(PlanFile::write(model.document()), after);
+
+void tst_PlanHistory::changeOfNothingIsNoStep_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<Change>("change");
+
+    QTest::newRow("clear of an empty plan") << true << Change([](PlanHistory &h) { h.clearGroups(); });
+    QTest::newRow("the same details again") << false << Change([](PlanHistory &h) {
+        PlanDetails details;
+        details.customer = QStringLiteral("Harbour office");
+        h.setDetails(details);
+    });
+    QTest::newRow("the same inputs again") << false << Change([](PlanHistory &h) {
+        PlanInputs inputs;
+        inputs.diskSize = 8;
+        h.setInputs(inputs);
+    });
+    QTest::newRow("the same recording again") << false << Change([](PlanHistory &h) {
+        GroupRecording recording;
+        recording.audioKbps = 32.0;
+        h.setRecording(1, recording);
+    });
+}
+
+void tst_PlanHistory::changeOfNothingIsNoStep()
+{
+    QFETCH(bool, empty);
+    QFETCH(Change, change);
+    PlanModel model;
+    PlanDocument document;
+    if (!empty) {
+        document.groups = { fixedGroup(1, "Gate", 2, 512, "25") };
+        GroupRecording recording;
+        recording.audioKbps = 32.0;
+        document.recordings = { recording };
+        document.details.customer = QStringLiteral("Harbour office");
+        document.inputs.diskSize = 8;
+    }
+    model.loadDocument(document, QStringLiteral("/plans/harbour.orvane"));
+    PlanHistory history(&model);
+
+    change(history);
+    // Nothing to undo, and nothing to save.
+    QCOMPARE(history.stack()->count(), 0);
+    QVERIFY(!model.isModified());
 }
 
 QTEST_MAIN(tst_PlanHistory)

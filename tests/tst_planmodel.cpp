@@ -100,6 +100,16 @@ void tst_PlanModel::signalsOfEachOperation()
     log.take();
     model.setDetails(details);
     QVERIFY(log.take().isEmpty());
+
+    // A group's recording set to what it is already changes nothing.
+    GroupRecording audio;
+    audio.audioKbps = 32.0;
+    QVERIFY(model.setRecording(1, audio));
+    QCOMPARE(log.take(), QStringList({ "changed 1", "total", "results", "modified" }));
+    model.setModified(false);
+    log.take();
+    QVERIFY(model.setRecording(1, audio));
+    QVERIFY(log.take().isEmpty());
 }
 
 void tst_PlanModel::restoredGroupReturnsToItsPosition_data()
