@@ -363,6 +363,8 @@ void tst_PlanHistory::frameStandardStepsStayCompact()
         history.stack()->redo();
     QCOMPARE(PlanFile::write(model.document()), after);
 
+}
+
 void tst_PlanHistory::changeOfNothingIsNoStep_data()
 {
     QTest::addColumn<bool>("empty");
