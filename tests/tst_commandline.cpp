@@ -413,45 +413,37 @@ void tst_CommandLine::outsideFilesAreRefused()
 void tst_CommandLine::specialOutputsAreKept_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fifo");
     for (const char *command : { "--export-csv", "--export-pdf" }) {
-        const QString name = QLatin1String(command);
-        QTest::addRow("%s onto a FIFO", command) << name << "fifo"
-                                                 << "Not a regular file: it is a named pipe (FIFO)";
-        QTest::addRow("%s onto a device node", command) << name << "device"
-                                                        << "Not a regular file: it is a device";
+        QTest::addRow("%s onto a FIFO", command) << QString::fromLatin1(command) << true;
+        QTest::addRow("%s onto a device node", command) << QString::fromLatin1(command) << false;
     }
 }
 
 // An export onto a FIFO or a device node writes nothing and replaces
-// nothing: exit 1, one line saying why, the node still there as it was.
+// nothing: exit 1, one line saying why, the node as it was.
 void tst_CommandLine::specialOutputsAreKept()
 {
     QFETCH(QString, command);
-    QFETCH(QString, kind);
-    QFETCH(QString, message);
+    QFETCH(bool, fifo);
     QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("out"));
-    const QByteArray name = QFile::encodeName(out);
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-    else if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+    const QByteArray out = QFile::encodeName(folder.filePath(QStringLiteral("out")));
+    if (fifo)
+        QCOMPARE(::mkfifo(out.constData(), 0600), 0);
+    else if (::mknod(out.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         QSKIP("making a device node needs root");
-    struct stat before;
-    QCOMPARE(::lstat(name.constData(), &before), 0);
-
-    const Result run = orvane({ command, m_good, out });
+    struct stat before, after;
+    QCOMPARE(::lstat(out.constData(), &before), 0);
+    const Result run = orvane({ command, m_good, QFile::decodeName(out) });
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
-    struct stat after;
-    QCOMPARE(::lstat(name.constData(), &after), 0);
-    QCOMPARE(after.st_mode, before.st_mode);
-    QCOMPARE(after.st_rdev, before.st_rdev);
-    QCOMPARE(
-        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList { "out" });
+    QVERIFY2(run.err.contains(fifo ? ": Not a regular file: it is a named pipe (FIFO)\n"
+                                   : ": Not a regular file: it is a device\n"),
+        run.err.constData());
+    QCOMPARE(::lstat(out.constData(), &after), 0);
+    QVERIFY(after.st_mode == before.st_mode && after.st_rdev == before.st_rdev);
+    const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(folder.path()).entryList(all), QStringList { "out" });
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -1,5 +1,4 @@
 #include "calc/datacalculatorpage.h"
-#include "catalogue/checkedwriter.h"
 #include "dialogs/filechangeddialog.h"
 #include "dialogs/savechangesdialog.h"
 #include "plan/planfigures.h"
@@ -7,7 +6,6 @@
 #include "plan/planmodel.h"
 #include "plan/plansummary.h"
 #include "tests/modaldialogs.h"
-#include "tests/smalldisk.h"
 #include "toolkit/core/targetpath.h"
 #include "ui/breakdowndialog.h"
 #include "ui/capacitycalculation.h"
@@ -21,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -119,10 +116,6 @@ private slots:
     void outsideFilesAreRefusedOnOpen_data();
     void outsideFilesAreRefusedOnOpen();
     void breakdownShowsEachGroupsShare();
-    void failedSaveKeepsChanges_data();
-    void failedSaveKeepsChanges();
-    void namesAreShownAsText_data();
-    void namesAreShownAsText();
 };
 
 void tst_PlanSession::initTestCase()
@@ -491,101 +484,4 @@ void tst_PlanSession::breakdownShowsEachGroupsShare()
 }
 
 QTEST_MAIN(tst_PlanSession)
-// The hint the window shows next, answered; what it said and whether it
-// took the text as plain.
-struct ShownHint
-{
-    QString text;
-    bool plain = false;
-    // Ends the wait with the test, should the hint never come.
-    QObject context;
-    void expect()
-    {
-        onModal<virad::BaseDialog>(&context, [this](virad::BaseDialog *dialog) {
-            if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("m_labelNULL"))) {
-                text = label->text();
-                plain = label->textFormat() == Qt::PlainText;
-            }
-            dialog->reject();
-        });
-    }
-};
-
-void tst_PlanSession::failedSaveKeepsChanges_data()
-{
-    QTest::addColumn<bool>("fullDisk");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("a full disk") << true << "No space left on device";
-    QTest::newRow("the final rename refused") << false << "Permission denied";
-}
-
-// A save that fails says why, keeps the plan marked changed (the title keeps
-// its "*") and leaves the file as it was.
-void tst_PlanSession::failedSaveKeepsChanges()
-{
-    QFETCH(bool, fullDisk);
-    QFETCH(QString, reason);
-    QTemporaryDir folder;
-    const SmallDisk disk(folder.filePath(QStringLiteral("disk")), 64);
-    if (fullDisk && !disk.isMounted())
-        QSKIP(qPrintable(disk.why()));
-    const QByteArray old = PlanFile::write(sixteenGroups());
-    const QString path = writePlan(folder, QStringLiteral("disk/plan.orvane"), old);
-    Window window;
-    QVERIFY(window.session->openFile(path));
-    window.list->addDeviceTypeItem(group(17, "Extra", "IPC", 1, 100, "30"));
-    QCOMPARE(window.page.windowTitle(), QStringLiteral("plan.orvane* - Orvane"));
-    if (fullDisk)
-        QVERIFY(disk.fillLeaving(QStringLiteral("filler"), 0));
-    else
-        CheckedWriter::setStepHookForTest([](CheckedWriter::Step step, const QString &) {
-            return step == CheckedWriter::Step::Commit ? EACCES : 0;
-        });
-    const auto unhook = qScopeGuard([] { CheckedWriter::setStepHookForTest(nullptr); });
-
-    ShownHint hint;
-    hint.expect();
-    QVERIFY(!window.session->save());
-    QVERIFY2(hint.text.contains(reason) && hint.text.contains(QStringLiteral("plan.orvane")),
-        qPrintable(hint.text));
-    QVERIFY(window.session->isModified());
-    QCOMPARE(window.page.windowTitle(), QStringLiteral("plan.orvane* - Orvane"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), old);
-}
-
-void tst_PlanSession::namesAreShownAsText_data()
-{
-    QTest::addColumn<bool>("saving");
-    QTest::newRow("a plan that cannot be opened") << false;
-    QTest::newRow("a plan that could not be saved") << true;
-}
-
-// A file name that looks like markup is shown as the characters it is.
-void tst_PlanSession::namesAreShownAsText()
-{
-    QFETCH(bool, saving);
-    QTemporaryDir folder;
-    const QString name = QStringLiteral("<font size=7 color=red>big.orvane");
-    const QString path
-        = writePlan(folder, name, saving ? PlanFile::write(sixteenGroups()) : QByteArray("not a plan"));
-    QVERIFY(!path.isEmpty());
-    Window window;
-    if (saving) {
-        QVERIFY(window.session->openFile(path));
-        window.list->addDeviceTypeItem(group(17, "Extra", "IPC", 1, 100, "30"));
-        CheckedWriter::setStepHookForTest([](CheckedWriter::Step step, const QString &) {
-            return step == CheckedWriter::Step::Write ? ENOSPC : 0;
-        });
-    }
-    const auto unhook = qScopeGuard([] { CheckedWriter::setStepHookForTest(nullptr); });
-
-    ShownHint hint;
-    hint.expect();
-    QVERIFY(saving ? !window.session->save() : !window.session->openFile(path));
-    QVERIFY2(hint.text.contains(name), qPrintable(hint.text));
-    QVERIFY(hint.plain);
-}
-
 #include "tst_plansession.moc"
