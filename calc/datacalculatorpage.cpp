@@ -40,6 +40,8 @@ DataCalculatorPage::DataCalculatorPage(QWidget *parent)
     // the page is as tall as before.
     const int exactLine = DataDisplayPage::ExactLineHeight;
     ui->m_displayPageTime->setFixedHeight(ui->m_displayPageTime->maximumHeight() + exactLine);
+    m_iTimePageHeight = ui->m_displayPageTime->maximumHeight();
+    m_iSizePageHeight = ui->m_displayPageSize->maximumHeight();
     ui->verticalSpacer_6->changeSize(20, 60 - exactLine, QSizePolicy::Minimum, QSizePolicy::Fixed);
     ui->verticalLayout->invalidate();
 
@@ -422,6 +424,15 @@ void DataCalculatorPage::fitDriveArrayGap()
         20, onTimeSide ? shrunk : m_iResultGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
     ui->verticalSpacer_7->changeSize(
         20, onTimeSide ? m_iResultGap : shrunk, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // Open, the fields stand above the results, which close up under them.
+    const bool open = m_pDriveArray->array().isEnabled();
+    const int timeHeight = m_iTimePageHeight - (open ? DataDisplayPage::CompactSaving : 0);
+    if (ui->m_displayPageTime->height() != timeHeight || ui->m_displayPageTime->minimumHeight() != timeHeight) {
+        ui->m_displayPageTime->setCompact(open);
+        ui->m_displayPageTime->setFixedHeight(timeHeight);
+        ui->m_displayPageSize->setCompact(open);
+        ui->m_displayPageSize->setFixedHeight(m_iSizePageHeight - (open ? SizeDisplayPage::CompactSaving : 0));
+    }
     ui->verticalLayout->invalidate();
     ui->verticalLayout_2->invalidate();
 }

@@ -86,6 +86,9 @@ private:
     std::unique_ptr<Ui::DataCalculatorPage> ui;
     DriveArrayPanel *m_pDriveArray = nullptr;
     int m_iResultGap = 0;
+    // The result pages' heights with the drive array closed.
+    int m_iTimePageHeight = 0;
+    int m_iSizePageHeight = 0;
     PlanHistory *m_history = nullptr;
     // The plan a page made on its own shows; OnDeviceChanged feeds only it.
     PlanHistory *m_ownHistory = nullptr;

@@ -278,6 +278,20 @@ DataDisplayPage::DataDisplayPage(QWidget *parent)
 
 DataDisplayPage::~DataDisplayPage() = default;
 
+void DataDisplayPage::setCompact(bool compact)
+{
+    // 8 above the day block, 31 of its room under the unit, 12 around the
+    // week and month.
+    ui->verticalSpacer->changeSize(12, compact ? 4 : 12, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const int dayHeight = DayBlock.size.height() - (compact ? 31 : 0);
+    ui->day.widget->setFixedHeight(dayHeight);
+    QMargins dayMargins = ui->day.column->contentsMargins();
+    dayMargins.setBottom(compact ? 0 : DayBlock.columnMargins.bottom());
+    ui->day.column->setContentsMargins(dayMargins);
+    ui->horizontalLayout_2->setContentsMargins(-1, compact ? 4 : 10, -1, compact ? 4 : 10);
+    ui->verticalLayout_2->invalidate();
+}
+
 void DataDisplayPage::displayTime(const QString &day, const QString &week, const QString &month)
 {
     ui->m_labelByDay->setText(m_strDayTemplate.arg(day));

@@ -25,6 +25,11 @@ public:
     explicit DataDisplayPage(QWidget *parent = nullptr);
     ~DataDisplayPage() override;
 
+    // Closer set, for when the drive array's fields stand above the page:
+    // the page is CompactSaving lower and its figures keep their size.
+    static constexpr int CompactSaving = 51;
+    void setCompact(bool compact);
+
 public slots:
     void displayTime(const QString &day, const QString &week, const QString &month);
     // A whole result: its figures (a time beyond the figures' limit shown

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -128,7 +130,7 @@ public:
         m_widgetDriveArrayFields->setObjectName(QStringLiteral("m_widgetDriveArrayFields"));
         m_gridDriveArray = new QGridLayout(m_widgetDriveArrayFields);
         m_gridDriveArray->setObjectName(QStringLiteral("m_gridDriveArray"));
-        m_gridDriveArray->setHorizontalSpacing(4);
+        m_gridDriveArray->setHorizontalSpacing(2);
         m_gridDriveArray->setVerticalSpacing(RowSpacing);
         m_gridDriveArray->setContentsMargins(0, 0, 0, 0);
 
@@ -137,11 +139,6 @@ public:
         m_comboRaidLevel = new QComboBox(m_widgetDriveArrayFields);
         m_comboRaidLevel->setObjectName(QStringLiteral("m_comboRaidLevel"));
         m_comboRaidLevel->setMinimumSize(QSize(0, FieldHeight));
-        // Room for "RAID 10" and the arrow at the least, so that the fields
-        // fit the calculator's narrowest width; a wider one gives the list
-        // the rest.
-        m_comboRaidLevel->setMinimumWidth(
-            m_comboRaidLevel->fontMetrics().horizontalAdvance(QStringLiteral("RAID 10")) + 36);
         for (RaidLevel level : LevelOrder)
             m_comboRaidLevel->addItem(QString(), static_cast<int>(level));
         m_gridDriveArray->addWidget(m_comboRaidLevel, 0, 1);
@@ -207,8 +204,21 @@ public:
             QCoreApplication::translate("DriveArrayPanel", "All drives, hot spares included"));
         m_labelHotSpares->setToolTip(
             QCoreApplication::translate("DriveArrayPanel", "Hot spares, which hold nothing"));
-        for (int i = 0; i < m_comboRaidLevel->count(); ++i)
+        // Room for the longest level's name ("None/JBOD") and the arrow, in
+        // the language shown, so that no name is cut.
+        int widest = 0;
+        for (int i = 0; i < m_comboRaidLevel->count(); ++i) {
             m_comboRaidLevel->setItemText(i, ::DriveArray::levelName(LevelOrder[i]));
+            widest = qMax(widest, m_comboRaidLevel->fontMetrics().horizontalAdvance(m_comboRaidLevel->itemText(i)));
+        }
+        // The text, the arrow and the frame: the style's own drop-down width.
+        QStyleOptionComboBox option;
+        option.initFrom(m_comboRaidLevel);
+        option.editable = false;
+        const int arrow = m_comboRaidLevel->style()
+                              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, m_comboRaidLevel)
+                              .width();
+        m_comboRaidLevel->setMinimumWidth(widest + qMax(arrow, 16) + 5);
     }
 };
 

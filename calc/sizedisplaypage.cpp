@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Ui {
@@ -92,6 +93,8 @@ QString sizeMarkup(const QString &size, const QString &unit, bool beyond = false
     return sizeTemplate.arg(size).arg(unit);
 }
 
+constexpr int CircleSize = 320;
+
 } // namespace
 
 SizeDisplayPage::SizeDisplayPage(QWidget *parent)
@@ -114,6 +117,17 @@ SizeDisplayPage::SizeDisplayPage(QWidget *parent)
 }
 
 SizeDisplayPage::~SizeDisplayPage() = default;
+
+void SizeDisplayPage::setCompact(bool compact)
+{
+    const int side = CircleSize - (compact ? CompactSaving : 0);
+    ui->m_WidgetSizeBack->setFixedSize(side, side);
+    // The style sheet rounds the smaller circle by this property.
+    ui->m_WidgetSizeBack->setProperty("compact", compact ? QStringLiteral("true") : QStringLiteral("false"));
+    ui->m_WidgetSizeBack->style()->unpolish(ui->m_WidgetSizeBack);
+    ui->m_WidgetSizeBack->style()->polish(ui->m_WidgetSizeBack);
+    ui->m_labelDisplaySize->setFixedWidth(side);
+}
 
 void SizeDisplayPage::displaySize(const QString &size, const QString &unit)
 {

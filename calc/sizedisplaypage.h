@@ -22,6 +22,11 @@ public:
     explicit SizeDisplayPage(QWidget *parent = nullptr);
     ~SizeDisplayPage() override;
 
+    // Closer set, for when the drive array's fields stand above the page:
+    // the circle is CompactSaving smaller and the figure keeps its size.
+    static constexpr int CompactSaving = 48;
+    void setCompact(bool compact);
+
 public slots:
     void displaySize(const QString &size, const QString &unit);
     // A whole result: its figure (a need beyond the figure's limit shown as

@@ -13,6 +13,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,14 +333,18 @@ void tst_ScreenSizes::resultsAndButtonsAboveFold_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("variableRate");
+    QTest::addColumn<bool>("advice");
 
     for (const QString &language : { QStringLiteral("en"), QStringLiteral("zh") }) {
         for (const QSize &size : { QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080) }) {
             for (const bool variableRate : { false, true })
                 QTest::addRow("%s %dx%d, %s", qPrintable(language), size.width(), size.height(),
                     variableRate ? "variable rate" : "fixed rate")
-                    << size << language << variableRate;
+                    << size << language << variableRate << false;
         }
+        // 8 TB drives in RAID 5 bring the array's line of advice.
+        QTest::addRow("%s 1366x768, the array's advice", qPrintable(language))
+            << QSize(1366, 768) << language << false << true;
     }
 }
 
@@ -351,6 +356,7 @@ void tst_ScreenSizes::resultsAndButtonsAboveFold()
     QFETCH(QSize, size);
     QFETCH(QString, language);
     QFETCH(bool, variableRate);
+    QFETCH(bool, advice);
 
     setLanguage(language);
     OrvaneMainPage window;
@@ -361,7 +367,11 @@ void tst_ScreenSizes::resultsAndButtonsAboveFold()
     if (variableRate)
         child<QAbstractButton>(&window, "m_radioButtonVarRate")->click();
     child<QAbstractButton>(&window, "m_checkBoxDriveArray")->click();
+    if (advice)
+        child<QDoubleSpinBox>(&window, "m_spinDriveSize")->setValue(8.0);
     QCoreApplication::processEvents();
+    if (advice)
+        QVERIFY(child<QLabel>(&window, "m_labelDriveArrayAdvice")->isVisible());
 
     auto *area = child<QScrollArea>(&window, "scrollArea");
     auto *list = child<QListWidget>(&window, "m_listWidgetDiskData");

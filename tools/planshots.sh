@@ -5,7 +5,9 @@
 # menu and the report at 1366 x 768 (<lang>-plan-*.png); groups that record in
 # their own ways, with the editor's open Recording section and the reserve on
 # the time page, and the per-group breakdown, at 1024 x 768 and 1920 x 1080
-# (<lang>-recording-<size>.png, <lang>-breakdown-<size>.png).
+# (<lang>-recording-<size>.png, <lang>-breakdown-<size>.png); the calculator
+# after an undo, with a refused key and with the drive array's advice at
+# 1366 x 768 (<lang>-calc-*.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BUILD_DIR:-$top/build}
@@ -65,6 +67,13 @@ for lang in en zh; do
     shoot "$lang" "$folder" "size:1366x768|edit:1|add|menu:$out/$lang-plan-undo-menu.png"
     shoot "$lang" "$folder" "size:1366x768|action:actionReport" "$out/$lang-plan-report.png"
     ls -l "$out/$lang"-plan-{opened,edit-array,undo-menu,report}.png
+    # The calculator: Keep free 5 then 10 and one undo, a refused letter,
+    # the drive array with its advice.
+    rm -f "$out/$lang"-calc-{undo,refused,array-advice}.png
+    shoot "$lang" "$folder" "size:1366x768|click:m_topTabBar/m_btnOFF|check:m_checkBoxDriveArray|type:m_spinHeadroom=5|type:m_spinHeadroom=10|action:actionUndo|shot:$out/$lang-calc-undo.png"
+    shoot "$lang" "$folder" "size:1366x768|click:m_topTabBar/m_btnOFF|keys:m_lineEditSaveTime=6o|shot:$out/$lang-calc-refused.png"
+    shoot "$lang" "$folder" "size:1366x768|check:m_checkBoxDriveArray|type:m_spinDriveSize=8|shot:$out/$lang-calc-array-advice.png"
+    ls -l "$out/$lang"-calc-{undo,refused,array-advice}.png
 
     if [ "$lang" = zh ]; then recordingPlan "出入口" "通道" "$work/$lang.orvane"; else recordingPlan "Doors" "Aisles" "$work/$lang.orvane"; fi
     for size in 1024x768 1920x1080; do

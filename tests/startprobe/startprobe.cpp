@@ -135,7 +135,8 @@ int shownCards(QWidget *window)
 // window's action of that object name), open:PATH (Open… answering PATH),
 // recent:N (the Nth recent plan, from 0), edit:ROW (open that card in the
 // editor), add (press the editor's add or save button), sleep:MS, click:NAME and check:NAME (a button by object
-// name), size:WxH, shot:FILE (a picture of the window), menu:FILE (the
+// name, or PARENT/NAME), type:NAME=TEXT and keys:NAME=TEXT (typed into a field, then Tab or
+// not), size:WxH, shot:FILE (a picture of the window), menu:FILE (the
 // system menu open over the window). ORVANE_PROBE_MODAL_SHOT=FILE keeps a
 // picture of the first modal dialog before it is answered.
 void runSteps(QWidget *window)
@@ -184,7 +185,13 @@ void runSteps(QWidget *window)
                 emit list->itemActivated(list->item(argument.toInt()));
             QCoreApplication::processEvents();
         } else if (verb == QLatin1String("click") || verb == QLatin1String("check")) {
-            if (auto *button = window->findChild<QAbstractButton *>(argument)) {
+            // PARENT/NAME picks the button of that name inside PARENT.
+            QObject *inside = window;
+            if (argument.contains(QLatin1Char('/')))
+                inside = window->findChild<QObject *>(argument.section(QLatin1Char('/'), 0, 0));
+            auto *button = inside ? inside->findChild<QAbstractButton *>(argument.section(QLatin1Char('/'), -1))
+                                  : nullptr;
+            if (button) {
                 if (verb == QLatin1String("click"))
                     button->click();
                 else if (!button->isChecked())
@@ -215,6 +222,29 @@ void runSteps(QWidget *window)
                 picture.save(argument);
                 menu->close();
             }
+        } else if (verb == QLatin1String("type") || verb == QLatin1String("keys")) {
+            // NAME=TEXT typed into a field over its whole value; "type" then
+            // leaves the field with Tab, "keys" stays in it.
+            auto *field = window->findChild<QWidget *>(argument.section(QLatin1Char('='), 0, 0));
+            if (!field) {
+                print(QStringLiteral("no field ") + argument);
+                continue;
+            }
+            QApplication::setActiveWindow(window);
+            field->setFocus(Qt::OtherFocusReason);
+            QMetaObject::invokeMethod(field, "selectAll");
+            const QString text = argument.section(QLatin1Char('='), 1);
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(field, &press);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(field, &release);
+            }
+            if (verb == QLatin1String("type")) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(field, &tab);
+            }
+            QCoreApplication::processEvents();
         } else if (verb == QLatin1String("add")) {
             if (auto *button = window->findChild<QPushButton *>(QStringLiteral("m_btnAddDevice")))
                 button->click();
