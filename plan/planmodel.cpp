@@ -1,6 +1,7 @@
 #include "plan/planmodel.h"
 
 #include "catalogue/bitratecalculator.h"
+#include "plan/planfile.h"
 
 #include <QFileInfo>
 
@@ -181,6 +182,11 @@ PlanDocument PlanModel::document() const
     document.inputs = m_inputs;
     document.details = m_details;
     return document;
+}
+
+QByteArray PlanModel::fileBytes() const
+{
+    return PlanFile::write(document());
 }
 
 void PlanModel::loadDocument(const PlanDocument &document, const QString &path)

@@ -7,6 +7,7 @@
 #include "plan/planinputs.h"
 #include "plan/storageresults.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -85,14 +86,18 @@ public:
 
     // The plan as a file holds it: groups in order, numbered as they stand.
     PlanDocument document() const;
+    // The same as the bytes of a plan file, for a caller that reaches the
+    // model through the meta-object system only (a probe inside the running
+    // program); with filePath() and isModified() it is the whole state.
+    Q_INVOKABLE QByteArray fileBytes() const;
     // Replaces the whole plan; ids start again at 1 and the plan is
     // unmodified under path (empty for a plan that was never saved).
     void loadDocument(const PlanDocument &document, const QString &path);
     void newPlan();
 
-    QString filePath() const { return m_filePath; }
+    Q_INVOKABLE QString filePath() const { return m_filePath; }
     void setFilePath(const QString &path);
-    bool isModified() const { return m_modified; }
+    Q_INVOKABLE bool isModified() const { return m_modified; }
     void setModified(bool modified);
     // What a title shows: the file's name, or "" for a plan never saved.
     QString fileName() const;

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "userinput.h"
+
 #include <cstdio>
 
 #include <link.h>
@@ -137,14 +139,22 @@ int shownCards(QWidget *window)
 // editor), add (press the editor's add or save button), sleep:MS, click:NAME and check:NAME (a button by object
 // name, or PARENT/NAME), type:NAME=TEXT and keys:NAME=TEXT (typed into a field, then Tab or
 // not), size:WxH, shot:FILE (a picture of the window), menu:FILE (the
-// system menu open over the window). ORVANE_PROBE_MODAL_SHOT=FILE keeps a
-// picture of the first modal dialog before it is answered.
+// system menu open over the window); and the user's own steps of
+// userinput.h. ORVANE_PROBE_MODAL_SHOT=FILE keeps a picture of the first
+// modal dialog before it is answered.
 void runSteps(QWidget *window)
 {
     const QStringList steps = qEnvironmentVariable("ORVANE_PROBE_STEPS").split(QLatin1Char('|'));
-    for (const QString &step : steps) {
+    for (int index = 0; index < steps.size(); ++index) {
+        const QString &step = steps.at(index);
         const QString verb = step.section(QLatin1Char(':'), 0, 0);
         const QString argument = step.section(QLatin1Char(':'), 1);
+        const bool forNextStep = verb == QLatin1String("answer") || verb == QLatin1String("file");
+        if (UserInput::run(window, verb, argument)) {
+            if (!forNextStep)
+                UserInput::stepDone(window, index);
+            continue;
+        }
         if (verb == QLatin1String("state")) {
             QCoreApplication::processEvents();
             print(planState(window));
@@ -163,14 +173,13 @@ void runSteps(QWidget *window)
             if (verb == QLatin1String("open"))
                 qputenv("ORVANE_PROBE_IMPORT", argument.toLocal8Bit());
             const QString name = verb == QLatin1String("open") ? QStringLiteral("actionOpenPlan") : argument;
-            auto *action = window->findChild<QAction *>(name);
-            if (!action) {
+            if (auto *action = window->findChild<QAction *>(name)) {
+                print(QStringLiteral("action %1 %2").arg(name, action->text()));
+                action->trigger();
+                QCoreApplication::processEvents();
+            } else {
                 print(QStringLiteral("no action ") + name);
-                continue;
             }
-            print(QStringLiteral("action %1 %2").arg(name, action->text()));
-            action->trigger();
-            QCoreApplication::processEvents();
         } else if (verb == QLatin1String("recent")) {
             const auto *menu = window->findChild<QMenu *>(QStringLiteral("recentPlansMenu"));
             const QList<QAction *> plans = menu ? menu->actions() : QList<QAction *>();
@@ -250,6 +259,7 @@ void runSteps(QWidget *window)
                 button->click();
             QCoreApplication::processEvents();
         }
+        UserInput::stepDone(window, index);
     }
 }
 
@@ -274,7 +284,13 @@ bool QDesktopServices::openUrl(const QUrl &url)
 QString QFileDialog::getOpenFileName(
     QWidget *, const QString &, const QString &, const QString &, QString *, QFileDialog::Options)
 {
-    return qEnvironmentVariable("ORVANE_PROBE_IMPORT");
+    return UserInput::fileAnswer(qEnvironmentVariable("ORVANE_PROBE_IMPORT"));
+}
+
+QString QFileDialog::getSaveFileName(
+    QWidget *, const QString &, const QString &, const QString &, QString *, QFileDialog::Options)
+{
+    return UserInput::fileAnswer(QString());
 }
 
 int QApplication::exec()
@@ -292,7 +308,7 @@ int QApplication::exec()
     auto *closer = new QTimer(window);
     QObject::connect(closer, &QTimer::timeout, window, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            if (!dialog->inherits("UpdateDialog")) {
+            if (!dialog->inherits("UpdateDialog") && !UserInput::answer(dialog)) {
                 print(QStringLiteral("modal ") + dialog->objectName());
                 // A picture of the dialog, for the manual.
                 const QString shot = qEnvironmentVariable("ORVANE_PROBE_MODAL_SHOT");
@@ -305,7 +321,8 @@ int QApplication::exec()
             }
         }
     });
-    closer->start(200);
+    const int every = qEnvironmentVariableIntValue("ORVANE_PROBE_MODAL_MS");
+    closer->start(every > 0 ? every : 200);
     if (mode == QLatin1String("steps")) {
         runSteps(window);
         return 0;
