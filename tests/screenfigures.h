@@ -1,7 +1,9 @@
 #pragma once
 
+#include "catalogue/ratelimits.h"
 #include "plan/planfile.h"
 #include "plan/planmodel.h"
+#include "plan/planformat.h"
 #include "plan/plansummary.h"
 
 #include <QFileInfo>
@@ -81,7 +83,7 @@ public:
         expect(m_figures.value(QLatin1String("title")).toString() == title(model), QStringLiteral("the title"),
             m_figures.value(QLatin1String("title")).toString(), title(model));
         numbersOf("m_labelPlanTotals",
-            { QString::number(model.totalChannels()), PlanSummary::mbpsText(model.totalKbps()) });
+            { QString::number(model.totalChannels()), PlanFormat::totalMbpsText(model.plan(), m_locale) });
 
         const bool timeShown = inputs.shownPage == PlanInputs::Page::Time;
         expect(timePageShown() == timeShown && on("m_topTabBar") == timeShown, QStringLiteral("the page"),
@@ -235,8 +237,8 @@ private:
             const auto cardText = [&card](const char *name) {
                 return card.value(QLatin1String(name)).toObject().value(QLatin1String("text")).toString();
             };
-            QStringList held { QString::number(group.channels()), QString::number(group.kbpsPerChannel(), 'g', 6),
-                PlanSummary::mbpsText(group.totalKbps()) };
+            QStringList held { QString::number(group.channels()), RateLimits::kbpsText(group.kbpsPerChannel()),
+                PlanFormat::mbpsText(group.totalKbps(), m_locale) };
             QStringList shown { numbers(cardText("m_labelDeviceCounts")).join(QLatin1Char(' ')),
                 numbers(cardText("m_labelDeviceBitRate")).join(QLatin1Char(' ')),
                 numbers(card.value(QLatin1String("tip")).toString()).join(QLatin1Char(' ')) };

@@ -8,17 +8,21 @@
 // ORVANE_ROADS_SEED=S plays the road of seed S alone, ORVANE_ROADS_STEPS=N
 // makes every road N actions long (the defaults keep the unit under a
 // minute), ORVANE_ROADS_SEEDS=K plays K roads from the first seed on. A
-// failure names the seed, the step and the steps up to it; ORVANE_ROADS_STRICT
-// counts the known faults (knownFault) as failures too.
+// failure names the seed, the step and the steps up to it.
+#include "plan/planformat.h"
 #include "tests/randomroad.h"
 #include "tests/screenfigures.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -205,9 +209,13 @@ QString tst_RandomRoads::savedProblem(const RoadRun &run, int step, const QStrin
         return QStringLiteral("--summary refused the saved file");
     QStringList problems;
     const QStringList totals = ScreenFigures::numbers(screen.text("m_labelPlanTotals"));
+    // The screen sums the groups' whole kbps; the summary keeps the exact
+    // total: they agree to a kbps a group.
     const QStringList summaryTotals { QString::number(summary.value(QLatin1String("channels")).toInt()),
-        PlanSummary::mbpsText(summary.value(QLatin1String("totalKbps")).toDouble()) };
-    if (totals != summaryTotals)
+        PlanFormat::mbpsText(summary.value(QLatin1String("totalKbps")).toDouble(), PlanFormat::plainLocale()) };
+    const double groupCount = summary.value(QLatin1String("groups")).toArray().size();
+    if (totals.size() != 2 || totals.at(0) != summaryTotals.at(0)
+        || std::abs(QString(totals.at(1)).remove(QLatin1Char(',')).toDouble() - summaryTotals.at(1).toDouble()) > 0.001 * std::max(1.0, groupCount))
         problems << QStringLiteral("totals on screen %1, in the summary %2")
                         .arg(totals.join(QLatin1Char(' ')), summaryTotals.join(QLatin1Char(' ')));
     const QJsonObject time = summary.value(QLatin1String("time")).toObject();
@@ -258,37 +266,15 @@ QString tst_RandomRoads::undoProblem(const RoadRun &run, const QStringList &step
         .arg(steps.at(before));
 }
 
-// The faults known on this branch and being mended elsewhere: the problems
-// they cause are reported as warnings, once per road, unless
-// ORVANE_ROADS_STRICT is set. A problem of any other kind fails the road.
-QString tst_RandomRoads::knownFault(
-    const RoadRun &run, const QStringList &steps, int step, int before, const QString &problem)
+// Problems that are not faults of the screen: the window keeps a drive array
+// while its drives are being counted in, and the file refuses such an array
+// (Save says why), so the plan can neither be saved nor checked here. Any
+// other problem fails the road.
+QString tst_RandomRoads::knownFault(const RoadRun &, const QStringList &, int, int, const QString &problem)
 {
-    if (qEnvironmentVariableIsSet("ORVANE_ROADS_STRICT"))
-        return QString();
-    if (problem.startsWith(QLatin1String("a wheel over a field without focus")))
-        return QStringLiteral("an unfocused field takes the wheel");
-    if (problem.startsWith(QLatin1String("one undo after")))
-        return QStringLiteral("a typed value is two undo steps");
-    // The window keeps an array while its drives are being counted in; the
-    // file refuses it, so such a plan can neither be saved nor checked here.
     if (problem.startsWith(QLatin1String("the plan model's own file bytes do not read back: driveArray")))
         return QStringLiteral("a plan with an impossible drive array cannot be saved");
-    static const char *const PageFigures[] = { "the time page shows", "the size page shows", "m_labelExactTime",
-        "m_labelExactSize", "m_labelDrivesNeeded" };
-    bool pageFigure = false;
-    for (const char *start : PageFigures)
-        pageFigure = pageFigure || problem.startsWith(QLatin1String(start));
-    if (!pageFigure)
-        return QString();
-    const bool undone = steps.at(step) == QLatin1String("action:actionUndo")
-        || steps.at(step) == QLatin1String("action:actionRedo");
-    const auto headroom = [&run](int at) {
-        return ScreenFigures(run.figures.value(at)).document().inputs.headroomPercent;
-    };
-    if (undone && before >= 0 && headroom(before) != headroom(step))
-        return QStringLiteral("an undone keep-free share leaves the old figure");
-    return QStringLiteral("a calculator page shows its cached total");
+    return QString();
 }
 
 void tst_RandomRoads::screenHoldsToThePlan_data()
@@ -346,7 +332,7 @@ void tst_RandomRoads::screenHoldsToThePlan()
             if (fault.isEmpty())
                 problems << failure(step, problem);
             else if (!seen.contains(fault))
-                qWarning("known fault \"%s\" at seed %u, step %d (%s): %s", qPrintable(fault), seed, step,
+                qWarning("left unchecked: \"%s\" at seed %u, step %d (%s): %s", qPrintable(fault), seed, step,
                     qPrintable(steps.at(step)), qPrintable(problem));
             seen << fault;
         }
