@@ -7,6 +7,7 @@
 
 class DataCalculatorPage;
 class DeviceAddPage;
+class QHBoxLayout;
 class QLabel;
 class QObject;
 class WidgetDeviceListBorder;
@@ -69,6 +70,9 @@ private:
     WidgetDeviceListBorder *m_pNullPage = nullptr;
     QLabel *m_labelTotals = nullptr;
     class QPushButton *m_btnBreakdown = nullptr;
+    // Under the title: the totals and "Per Group…" while the panel is
+    // narrow, where the title row has no room for them.
+    QHBoxLayout *m_totalsRow = nullptr;
     bool m_narrow = false;
     bool m_compact = false;
     // The gaps as the form sets them, kept to go back from compact.
