@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
@@ -41,7 +42,10 @@ inline QString nameOf(const QWidget *widget)
 // Whether the text of a label needs more room than the label has.
 inline bool labelTextCut(const QLabel *label)
 {
-    const QString text = label->text();
+    // Blanks at the end of a text show nothing when they are cut.
+    QString text = label->text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
     if (text.isEmpty())
         return false;
     const QRect room = label->contentsRect();
@@ -73,19 +77,27 @@ inline bool buttonTextCut(const QAbstractButton *button)
     return button->sizeHint().width() > button->width() + 1;
 }
 
-// A spin box's or line edit's text beyond the room its field draws text in
-// (Qt keeps two pixels each side).
+// A spin box's or line edit's text beyond the room its field draws text in:
+// inside the padding its style gives it and its text margins, less the two
+// pixels each side Qt keeps.
 inline bool lineTextCut(const QLineEdit *edit)
 {
-    const QMargins margins = edit->textMargins();
-    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int room = contents.marginsRemoved(edit->textMargins()).width() - 4;
     return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
 }
 
+// The field inside a spin box has no padding of its own: the box pads it.
 inline bool spinTextCut(const QAbstractSpinBox *spin)
 {
     const auto *edit = spin->findChild<QLineEdit *>();
-    return edit && lineTextCut(edit);
+    return edit && edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width() - 4;
 }
 
 // A combo box's shown entry beyond its edit field, as its style lays it out.

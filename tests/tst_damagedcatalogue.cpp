@@ -77,7 +77,7 @@ void tst_DamagedCatalogue::damagedFrameRates()
         frames->setCurrentIndex(i);
         shown << rateOf(editor);
     }
-    QCOMPARE(shown, (QStringList { "80", "40", "19", "6" }));
+    QCOMPARE(shown, (QStringList { "80", "40", "19.2", "6.199" }));
 
     child<QWidget>(editor, "PalNtscSwitch")->findChild<QPushButton *>(QStringLiteral("m_btnOFF"))->click();
     QCOMPARE(itemsOf(frames), (QStringList { "60", "30", "1/4" }));
@@ -86,7 +86,7 @@ void tst_DamagedCatalogue::damagedFrameRates()
         frames->setCurrentIndex(i);
         shown << rateOf(editor);
     }
-    QCOMPARE(shown, (QStringList { "96", "48", "6" }));
+    QCOMPARE(shown, (QStringList { "96", "48", "6.199" }));
 
     frames->setCurrentIndex(1);
     clickAdd(editor);

@@ -7,7 +7,8 @@
 # the time page, and the per-group breakdown, at 1024 x 768 and 1920 x 1080
 # (<lang>-recording-<size>.png, <lang>-breakdown-<size>.png); the calculator
 # after an undo, with a refused key and with the drive array's advice at
-# 1366 x 768 (<lang>-calc-*.png).
+# 1366 x 768 (<lang>-calc-*.png); the editor with the folded Recording
+# section's header at 1366 x 768 (<lang>-recording-header.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BUILD_DIR:-$top/build}
@@ -82,4 +83,9 @@ for lang in en zh; do
         shoot "$lang" "$folder" "size:$size|click:m_btnBreakdown" "$out/$lang-breakdown-$size.png"
         ls -l "$out/$lang-recording-$size.png" "$out/$lang-breakdown-$size.png"
     done
+    # The folded Recording section's header while a motion group is edited,
+    # cut to the editor.
+    shoot "$lang" "$folder" "size:1366x768|edit:1|shot:$work/header.png"
+    convert "$work/header.png" -crop 392x768+0+0 +repage "$out/$lang-recording-header.png"
+    ls -l "$out/$lang-recording-header.png"
 done

@@ -173,6 +173,14 @@ CapacityCalculation::CapacityCalculation(QWidget *parent)
     m_btnBreakdown->setCursor(Qt::PointingHandCursor);
     ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(m_labelTotals) + 1, m_btnBreakdown);
     connect(m_btnBreakdown, &QPushButton::clicked, this, &CapacityCalculation::signalBreakdown);
+    m_totalsRow = new QHBoxLayout();
+    m_totalsRow->setObjectName(QStringLiteral("m_totalsRow"));
+    m_totalsRow->setSpacing(0);
+    // Level with the title's text, past its mark; while the row is empty the
+    // layout takes no room at all.
+    m_totalsRow->setContentsMargins(9, 6, 0, 0);
+    m_totalsRow->addStretch(1);
+    ui->verticalLayout->insertLayout(ui->verticalLayout->indexOf(ui->horizontalLayout) + 1, m_totalsRow);
     setPlan(ui->m_deviceAddPage->model());
 
     // As the style resolves them (the form leaves some to it).
@@ -220,9 +228,20 @@ void CapacityCalculation::setNarrow(bool narrow)
     if (narrow == m_narrow)
         return;
     m_narrow = narrow;
-    // The narrow panel has no room beside the totals; the system menu
-    // offers the same table.
-    m_btnBreakdown->setVisible(!narrow);
+    // The narrow panel's title row has no room for the totals and the link:
+    // they go to a row of their own under it.
+    for (QWidget *widget : { static_cast<QWidget *>(m_labelTotals), static_cast<QWidget *>(m_btnBreakdown) }) {
+        ui->horizontalLayout->removeWidget(widget);
+        m_totalsRow->removeWidget(widget);
+    }
+    if (narrow) {
+        m_totalsRow->insertWidget(0, m_labelTotals);
+        m_totalsRow->insertWidget(1, m_btnBreakdown);
+    } else {
+        const int afterTitle = ui->horizontalLayout->indexOf(ui->m_labelCapacityCalculationTitle) + 2;
+        ui->horizontalLayout->insertWidget(afterTitle, m_labelTotals);
+        ui->horizontalLayout->insertWidget(afterTitle + 1, m_btnBreakdown);
+    }
     // The list keeps room for two cards above the calculator page.
     constexpr int NarrowListHeight = 2 * 84 + 4;
     setMinimumWidth(narrow ? 0 : WideMinimumWidth);

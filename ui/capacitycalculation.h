@@ -8,6 +8,7 @@
 class DataCalculatorPage;
 class PlanModel;
 class DeviceAddPage;
+class QHBoxLayout;
 class QLabel;
 class QObject;
 class WidgetDeviceListBorder;
@@ -75,6 +76,9 @@ private:
     const PlanModel *m_model = nullptr;
     QMetaObject::Connection m_modelConnection;
     class QPushButton *m_btnBreakdown = nullptr;
+    // Under the title: the totals and "Per Group…" while the panel is
+    // narrow, where the title row has no room for them.
+    QHBoxLayout *m_totalsRow = nullptr;
     bool m_narrow = false;
     bool m_compact = false;
     // The gaps as the form sets them, kept to go back from compact.

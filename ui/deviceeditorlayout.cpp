@@ -15,6 +15,10 @@ constexpr int NormalFormTop = 15;
 constexpr int CompactFormTop = 8;
 constexpr int NormalFormBottom = 19;
 constexpr int CompactFormBottom = 10;
+// The scene selector's least height; closed up, its list and picture share
+// less room.
+constexpr int NormalScenceHeight = 200;
+constexpr int CompactScenceHeight = 120;
 
 // Rows of a grid that show something: the grid puts its spacing only
 // between those.
@@ -59,13 +63,15 @@ void DeviceEditor::setCompact(bool compact)
     QMargins border = ui->verticalLayout_4->contentsMargins();
     border.setBottom(compact ? CompactFormBottom : NormalFormBottom);
     ui->verticalLayout_4->setContentsMargins(border);
+    ui->m_scenceSelector->setMinimumHeight(compact ? CompactScenceHeight : NormalScenceHeight);
 }
 
 int DeviceEditor::compactSaving() const
 {
     const int gaps = qMax(0, shownRows(ui->gridLayout_4) - 1) + qMax(0, shownRows(ui->gridLayout_5) - 1);
+    const int scence = ui->m_scenceSelector->isHidden() ? 0 : NormalScenceHeight - CompactScenceHeight;
     return gaps * (NormalRowSpacing - CompactRowSpacing) + (NormalFormTop - CompactFormTop)
-        + (NormalFormBottom - CompactFormBottom);
+        + (NormalFormBottom - CompactFormBottom) + scence;
 }
 
 void DeviceEditor::OnSpreadChanged(bool spread)

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +35,30 @@ QSpinBox *newSpin(QWidget *parent, const char *name, int minimum, int maximum)
     spin->setMinimumSize(QSize(0, FieldHeight));
     spin->setRange(minimum, maximum);
     return spin;
+}
+
+// The width a spin box needs to show the longest of these texts whole. The
+// style sheet pads the box around its field, which the box's own size hint
+// leaves out.
+int spinWidthFor(QAbstractSpinBox *spin, const QStringList &texts)
+{
+    spin->ensurePolished();
+    constexpr int Probe = 200;
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = QRect(0, 0, Probe, FieldHeight);
+    option.frame = spin->hasFrame();
+    option.buttonSymbols = spin->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+        | QStyle::SC_SpinBoxDown;
+    const QRect field
+        = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+    const int chrome = Probe - field.width();
+    int text = 0;
+    for (const QString &each : texts)
+        text = qMax(text, spin->fontMetrics().horizontalAdvance(each));
+    // Qt keeps two pixels each side of the text.
+    return chrome + text + 4;
 }
 
 } // namespace
@@ -57,7 +83,7 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_hlayoutRecordingHeader = new QHBoxLayout();
     m_hlayoutRecordingHeader->setObjectName(QStringLiteral("m_hlayoutRecordingHeader"));
     m_hlayoutRecordingHeader->setSpacing(0);
-    m_hlayoutRecordingHeader->addWidget(m_btnRecording, 0, Qt::AlignTop);
+    m_hlayoutRecordingHeader->addWidget(m_btnRecording, 0, Qt::AlignLeft | Qt::AlignTop);
     m_labelRecordingSummary = new virad::WrappingLabel(this);
     m_labelRecordingSummary->setObjectName(QStringLiteral("m_labelRecordingSummary"));
     m_labelRecordingSummary->hide();
@@ -69,18 +95,26 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_gridRecording = new QGridLayout(m_widgetRecordingFields);
     m_gridRecording->setObjectName(QStringLiteral("m_gridRecording"));
     m_gridRecording->setContentsMargins(0, 0, 0, 0);
-    m_gridRecording->setHorizontalSpacing(6);
+    // No gaps: the four columns only just fit the editor's width, and each
+    // label ends in its own blank and colon.
+    m_gridRecording->setHorizontalSpacing(0);
     m_gridRecording->setVerticalSpacing(4);
 
     // Four columns, label and field twice, to fit the editor's narrow width.
+    // The mode row is a row of its own: its longer label would widen the
+    // label column of the rows under it.
+    m_hlayoutRecordingMode = new QHBoxLayout();
+    m_hlayoutRecordingMode->setObjectName(QStringLiteral("m_hlayoutRecordingMode"));
+    m_hlayoutRecordingMode->setSpacing(2);
     m_labelRecordingMode = newLabel(m_widgetRecordingFields, "m_labelRecordingMode");
-    m_gridRecording->addWidget(m_labelRecordingMode, 0, 0);
+    m_hlayoutRecordingMode->addWidget(m_labelRecordingMode);
     m_comboRecordingMode = new QComboBox(m_widgetRecordingFields);
     m_comboRecordingMode->setObjectName(QStringLiteral("m_comboRecordingMode"));
     m_comboRecordingMode->setMinimumSize(QSize(0, FieldHeight));
     m_comboRecordingMode->addItem(QString());
     m_comboRecordingMode->addItem(QString());
-    m_gridRecording->addWidget(m_comboRecordingMode, 0, 1, 1, 3);
+    m_hlayoutRecordingMode->addWidget(m_comboRecordingMode, 1);
+    m_gridRecording->addLayout(m_hlayoutRecordingMode, 0, 0, 1, 4);
 
     m_labelActivity = newLabel(m_widgetRecordingFields, "m_labelActivity");
     m_gridRecording->addWidget(m_labelActivity, 1, 0);
@@ -158,8 +192,23 @@ void RecordingSection::setOpen(bool open)
 {
     m_btnRecording->setChecked(open);
     m_btnRecording->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    if (open)
+        fitFields();
     m_widgetRecordingFields->setVisible(open);
     updateHeader();
+}
+
+void RecordingSection::fitFields()
+{
+    auto fit = [](QAbstractSpinBox *spin, const QStringList &texts) {
+        spin->setMinimumWidth(spinWidthFor(spin, texts));
+    };
+    auto whole = [](QSpinBox *spin, int value) -> QString { return QString::number(value) + spin->suffix(); };
+    fit(m_spinActivity, { whole(m_spinActivity, m_spinActivity->maximum()) });
+    fit(m_spinGroupHours, { m_spinGroupHours->specialValueText(), whole(m_spinGroupHours, m_spinGroupHours->maximum()) });
+    fit(m_spinGroupRetention,
+        { m_spinGroupRetention->specialValueText(), whole(m_spinGroupRetention, m_spinGroupRetention->maximum()) });
+    fit(m_spinAudio, { QString::number(m_spinAudio->maximum(), 'f', m_spinAudio->decimals()) + m_spinAudio->suffix() });
 }
 
 QString RecordingSection::summary(const GroupRecording &recording)
@@ -218,4 +267,5 @@ void RecordingSection::retranslateUi()
     m_labelGroupRetention->setToolTip(tr("Days the group's recordings are kept"));
     m_labelAudio->setText(tr("Audio :"));
     m_spinAudio->setSuffix(tr(" kbps"));
+    fitFields();
 }

@@ -50,6 +50,8 @@ private:
     void retranslateUi();
     void fieldChanged();
     void updateHeader();
+    // Every spin box at least as wide as its longest text needs.
+    void fitFields();
 
     QVBoxLayout *m_vlayoutRecording = nullptr;
     QHBoxLayout *m_hlayoutRecordingHeader = nullptr;
@@ -57,6 +59,7 @@ private:
     virad::WrappingLabel *m_labelRecordingSummary = nullptr;
     QWidget *m_widgetRecordingFields = nullptr;
     QGridLayout *m_gridRecording = nullptr;
+    QHBoxLayout *m_hlayoutRecordingMode = nullptr;
     QLabel *m_labelRecordingMode = nullptr;
     QComboBox *m_comboRecordingMode = nullptr;
     QLabel *m_labelActivity = nullptr;
