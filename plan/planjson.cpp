@@ -231,7 +231,11 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
     if (!readRecording(object, &how, problem))
         return false;
     item.iChannelGroupNumber = groupNumber;
-    item.strChannelName = PlanDocument::channelName(name, groupNumber);
+    // A group left without a name in the editor is called by its number
+    // alone and is written so; it reads back as it was, not numbered twice.
+    item.strChannelName = name == PlanDocument::channelName(QString(), groupNumber)
+        ? name
+        : PlanDocument::channelName(name, groupNumber);
     *group = item;
     *recording = how;
     return true;

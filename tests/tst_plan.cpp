@@ -1,6 +1,7 @@
 #include "catalogue/bitratecalculator.h"
 #include "plan/plan.h"
 #include "plan/plandocument.h"
+#include "plan/planfile.h"
 #include "toolkit/core/targetpath.h"
 
 #include <QtTest>
@@ -39,6 +40,8 @@ private slots:
     void totals();
     void baseName_data();
     void baseName();
+    void namesReadBackAsWritten_data();
+    void namesReadBackAsWritten();
     void possibleGroups_data();
     void possibleGroups();
     void frameStandard_data();
@@ -124,6 +127,45 @@ void tst_Plan::baseName()
     record.strChannelName = channelName;
     record.iChannelGroupNumber = number;
     QCOMPARE(PlanDocument::baseName(record), name);
+}
+
+void tst_Plan::namesReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("a name") << "Gate" << 3;
+    QTest::newRow("a name ending in another number") << "Gate(2)" << 3;
+    // The editor takes an empty name: the group is then called by its
+    // number alone, and must not get a second one from the file.
+    QTest::newRow("no name") << "" << 1;
+    QTest::newRow("no name, a later group") << "" << 12;
+}
+
+void tst_Plan::namesReadBackAsWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, number);
+    StructDeviceItem record;
+    record.strDeviceType = QStringLiteral("IPC");
+    record.strResolution = QStringLiteral("1080P");
+    record.strFrameRate = QStringLiteral("25");
+    record.strEncodeType = QStringLiteral("H.264");
+    record.iChannelCounts = 2;
+    record.dBitrate = 2048;
+    record.iChannelGroupNumber = number;
+    record.strChannelName = PlanDocument::channelName(typed, number);
+    PlanDocument document;
+    document.groups = { record };
+    document.recordings = { GroupRecording() };
+
+    const QByteArray written = PlanFile::write(document);
+    const PlanReadResult read = PlanFile::read(written);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.document.groups.size(), 1);
+    QCOMPARE(read.document.groups.at(0).strChannelName, record.strChannelName);
+    // And again: a second save and open changes nothing.
+    QCOMPARE(PlanFile::write(read.document), written);
 }
 
 void tst_Plan::possibleGroups_data()
