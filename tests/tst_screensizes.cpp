@@ -5,6 +5,7 @@
 //
 // Run with ORVANE_SHOT_DIR set, it also saves a picture of each state there.
 #include "app/toolsapplication.h"
+#include "tests/fittext.h"
 #include "toolkit/core/guienvironment.h"
 #include "toolkit/core/targetpath.h"
 #include "ui/deviceeditor.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -59,46 +59,6 @@ template <typename T> T *child(QObject *parent, const char *name)
     if (!found)
         qFatal("no child %s", name);
     return found;
-}
-
-QString nameOf(const QWidget *widget)
-{
-    return QStringLiteral("%1 (%2)").arg(
-        widget->objectName(), QLatin1String(widget->metaObject()->className()));
-}
-
-// Whether the text of a label needs more room than the label has.
-bool labelTextCut(const QLabel *label)
-{
-    const QString text = label->text();
-    if (text.isEmpty())
-        return false;
-    const QRect room = label->contentsRect();
-    if (label->wordWrap())
-        return label->heightForWidth(room.width()) > room.height() + 1;
-    if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        return document.idealWidth() > room.width() + 1 || document.size().height() > room.height() + 1;
-    }
-    const QFontMetrics metrics(label->font());
-    const QSize needed = metrics.size(0, text);
-    return needed.width() > room.width() + 1 || needed.height() > room.height() + 1;
-}
-
-bool buttonTextCut(const QAbstractButton *button)
-{
-    if (button->text().isEmpty())
-        return false;
-    if (qobject_cast<const QPushButton *>(button)) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text())
-            + (button->icon().isNull() ? 0 : button->iconSize().width());
-        return needed > button->width();
-    }
-    // Radio buttons and check boxes: the indicator, the gap and the text.
-    return button->sizeHint().width() > button->width() + 1;
 }
 
 // Counts the resizes and layout requests of the widgets it watches.
@@ -172,7 +132,7 @@ void tst_ScreenSizes::addGroup(
 {
     child<QComboBox>(&window, "m_comboBoxDeviceType")->setCurrentIndex(kind);
     auto *resolutions = child<QComboBox>(&window, "m_comboBoxResolution");
-    const int position = resolutions->findText(resolution);
+    const int position = resolutions->findData(resolution);
     if (position >= 0)
         resolutions->setCurrentIndex(position);
     auto *counts = child<QLineEdit>(&window, "m_lineEditChannelCounts");

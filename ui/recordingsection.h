@@ -55,4 +55,7 @@ private:
     QLabel *m_labelAudio = nullptr;
     QDoubleSpinBox *m_spinAudio = nullptr;
     bool m_filling = false;
+    // The share typed for motion, kept while the field shows continuous
+    // recording's 100 %.
+    int m_motionShare = GroupRecording::ActivityLimit;
 };
