@@ -247,22 +247,22 @@ void tst_PlanReport::wordsNotKeys_data()
 
     QTest::newRow("English, 1 week, time page shown")
         << "en" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
-        << QStringList { "Fixed Rate", "Variable Rate", "Retention: 1 week,", "Shown page: Calculate Time",
+        << QStringList { "Fixed Rate", "Variable Rate", "Retention: 1 week,", "Calculation: Calculate Time",
                "recording 24 hours a day" };
     QTest::newRow("English, 30 days, size page shown")
         << "en" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
-        << QStringList { "Retention: 30 days,", "Shown page: Calculate Size", "Disk capacity needed:" };
+        << QStringList { "Retention: 30 days,", "Calculation: Calculate Size", "Disk capacity needed:" };
     QTest::newRow("English, 2 months")
         << "en" << 2 << int(RetentionUnit::Month) << int(PlanInputs::Page::Time)
         << QStringList { "Retention: 2 months," };
     QTest::newRow("Chinese, 1 week, time page shown")
         << "zh" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
         << QStringList { QString::fromUtf8("定码率"), QString::fromUtf8("变码率"),
-               QString::fromUtf8("保存时间：1 周"), QString::fromUtf8("显示页面：计算时间"),
+               QString::fromUtf8("保存时间：1 周"), QString::fromUtf8("计算方式：计算时间"),
                QString::fromUtf8("每天录像 24 小时") };
     QTest::newRow("Chinese, 30 days, size page shown")
         << "zh" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
-        << QStringList { QString::fromUtf8("保存时间：30 天"), QString::fromUtf8("显示页面：计算容量") };
+        << QStringList { QString::fromUtf8("保存时间：30 天"), QString::fromUtf8("计算方式：计算容量") };
 }
 
 void tst_PlanReport::recordingBreakdown()
@@ -282,11 +282,11 @@ void tst_PlanReport::recordingBreakdown()
     motion.activityPercent = 50;
     document.recordings = { own, motion };
     const QString text = plainText(document);
-    for (const QString &line : { QStringLiteral("Headroom kept free: 0 %"),
+    for (const QString &line : { QStringLiteral("Headroom kept free: 0%"),
              QStringLiteral("Groups with their own retention reserve 11,267.82 GB of 4,000 GB usable"),
              QStringLiteral("The reserve exceeds the disk by 7,267.82 GB"),
-             QStringLiteral("Gate 1: Continuous, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
-             QStringLiteral("Gate 2: Motion 50 %, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
+             QStringLiteral("Gate 1: Continuous recording, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
+             QStringLiteral("Gate 2: Motion 50%, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
 }
 
