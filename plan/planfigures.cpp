@@ -92,3 +92,29 @@ GroupFigures PlanFigures::groupFigures(const DeviceGroup &group, const PlanInput
     figures.needGB = BitrateCalculator::diskCapacity(kbps, figures.hoursPerDay * figures.retentionDays);
     return figures;
 }
+
+GroupTimeFigures PlanFigures::groupTimeFigures(
+    const DeviceGroup &group, const TimeResult &page, const PlanInputs &inputs)
+{
+    const GroupRecording &recording = group.recording();
+    const double kbps = recordedKbps(group);
+    const int hours = hoursOf(recording, inputs.timeDailyHours);
+    GroupTimeFigures figures;
+    figures.dailyGB = BitrateCalculator::diskCapacity(kbps, hours);
+    if (recording.hasOwnRetention()) {
+        figures.hasDays = true;
+        figures.days = recording.retentionDays;
+        figures.diskGB = BitrateCalculator::diskCapacity(kbps, hours * recording.retentionDays);
+    } else if (page.computed && page.otherGroups > 0 && (!page.hasReserve() || page.reserveFits())
+        && page.exactDays > 0.0) {
+        figures.hasDays = true;
+        figures.days = page.exactDays;
+        figures.diskGB = figures.dailyGB * page.exactDays;
+    }
+    const std::optional<double> capacity = inputs.capacityGB();
+    if (figures.hasDays && capacity && *capacity > 0.0) {
+        figures.hasShare = true;
+        figures.diskPercent = figures.diskGB / *capacity * 100.0;
+    }
+    return figures;
+}

@@ -19,6 +19,21 @@ struct GroupFigures
     double needGB = 0.0;
 };
 
+// One group's part in the time page's answer: its GB a day (at its own
+// hours or the page's), the days it keeps (its own retention, else the days
+// the page answers for the groups without one) and what those days take of
+// the disk. hasDays is false while the page has no days for the group (no
+// disk, the reserve does not fit); hasShare while there is no disk size.
+struct GroupTimeFigures
+{
+    double dailyGB = 0.0;
+    bool hasDays = false;
+    double days = 0.0;
+    double diskGB = 0.0;
+    bool hasShare = false;
+    double diskPercent = 0.0;
+};
+
 // The storage figures of a plan whose groups may record differently. Each
 // group counts on a page as channels x (rate + audio) x activity share x (its
 // hours / the page's hours), and on the size page also x (its retention / the
@@ -36,6 +51,10 @@ public:
     // At the hours of the page shown; a group without its own retention
     // counts the size page's.
     static GroupFigures groupFigures(const DeviceGroup &group, const PlanInputs &inputs);
+    // On the time page, whichever page is shown; page is the time page's
+    // answer for the whole plan.
+    static GroupTimeFigures groupTimeFigures(
+        const DeviceGroup &group, const TimeResult &page, const PlanInputs &inputs);
 
     // A channel's rate with its audio, times the channels and the activity share.
     static double recordedKbps(const DeviceGroup &group);

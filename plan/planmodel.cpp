@@ -160,6 +160,11 @@ GroupFigures PlanModel::groupFigures(GroupId id) const
     return PlanFigures::groupFigures(m_plan.group(id), m_inputs);
 }
 
+GroupTimeFigures PlanModel::groupTimeFigures(GroupId id) const
+{
+    return PlanFigures::groupTimeFigures(m_plan.group(id), timeResult(), m_inputs);
+}
+
 bool PlanModel::hasRecordingSettings() const
 {
     for (const DeviceGroup &group : m_plan.groups()) {

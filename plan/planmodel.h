@@ -81,6 +81,8 @@ public:
     SizeResult sizeResult() const;
     // One group's share on the page shown.
     GroupFigures groupFigures(GroupId id) const;
+    // One group's part in the time page's answer.
+    GroupTimeFigures groupTimeFigures(GroupId id) const;
     // Some group records other than all of the page's hours at its rate.
     bool hasRecordingSettings() const;
 

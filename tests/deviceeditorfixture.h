@@ -49,11 +49,15 @@ template <typename T> T *child(QWidget &editor, const char *name)
     return widget;
 }
 
+// The names the items stand for: a list that shows other texts (the
+// resolutions) keeps the catalogue's name in each item.
 inline QStringList itemsOf(QComboBox *box)
 {
     QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
+    for (int i = 0; i < box->count(); ++i) {
+        const QVariant kept = box->itemData(i);
+        items << (kept.type() == QVariant::String ? kept.toString() : box->itemText(i));
+    }
     return items;
 }
 

@@ -89,6 +89,8 @@ void tst_DeviceEditor::startState()
 
     QCOMPARE(itemsOf(child<QComboBox>(editor, "m_comboBoxDeviceType")), QStringList({ "IPC", "DVR" }));
     QCOMPARE(itemsOf(child<QComboBox>(editor, "m_comboBoxResolution")), QStringList({ "D1", "1080P" }));
+    // Shown with the megapixels and the picture size.
+    QCOMPARE(child<QComboBox>(editor, "m_comboBoxResolution")->itemText(1), QString::fromUtf8("1080P (2MP, 1920 × 1080)"));
     // English drops "Lumaro"; the list is sorted.
     QCOMPARE(itemsOf(child<QComboBox>(editor, "m_comboxEncodingType")),
         QStringList({ "H.264", "H.265", "Zenvo" }));

@@ -260,11 +260,11 @@ void tst_PlanReport::wordsNotKeys_data()
     QTest::newRow("Chinese, 1 week, time page shown")
         << "zh" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
         << QStringList { QString::fromUtf8("定码率"), QString::fromUtf8("变码率"),
-               QString::fromUtf8("保存时间：1 周"),
+               QString::fromUtf8("保存时间：1 周"), QString::fromUtf8("计算方式：按容量算天数"),
                QString::fromUtf8("每天录像 24 小时") };
     QTest::newRow("Chinese, 30 days, size page shown")
         << "zh" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
-        << QStringList { QString::fromUtf8("保存时间：30 天") };
+        << QStringList { QString::fromUtf8("保存时间：30 天"), QString::fromUtf8("计算方式：按保存时间算容量") };
 }
 
 void tst_PlanReport::recordingBreakdown()
@@ -284,11 +284,11 @@ void tst_PlanReport::recordingBreakdown()
     motion.activityPercent = 50;
     document.recordings = { own, motion };
     const QString text = plainText(document);
-    for (const QString &line : { QStringLiteral("Headroom kept free: 0 %"),
+    for (const QString &line : { QStringLiteral("Headroom kept free: 0%"),
              QStringLiteral("Groups with their own retention reserve 11,267.82 GB of 4,000.00 GB usable"),
              QStringLiteral("The reserve exceeds the disk by 7,267.82 GB"),
              QStringLiteral("Gate 1: Continuous recording, 24 h a day, 31 days: 363.47 GB a day, 11,267.82 GB"),
-             QStringLiteral("Gate 2: Motion 50 %, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
+             QStringLiteral("Gate 2: Motion 50%, 24 h a day, 7 days: 181.73 GB a day, 1,272.17 GB") })
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
 }
 

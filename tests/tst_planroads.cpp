@@ -218,7 +218,7 @@ void tst_PlanRoads::editSaveUndoEndsAtSavedFile()
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown.at(1).startsWith(QLatin1String("state cards=2 page=list title=edited.orvane - Orvane ")),
         qPrintable(out.join(QLatin1Char('\n'))));
-    QVERIFY(out.contains(QStringLiteral("action actionUndo Undo Edit \"Dock 2\"")));
+    QVERIFY(out.contains(QString::fromUtf8("action actionUndo Undo “Edit ‘Dock 2’”")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
 }

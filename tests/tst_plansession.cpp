@@ -115,7 +115,6 @@ private slots:
     void saveOverChangedFileAsks();
     void outsideFilesAreRefusedOnOpen_data();
     void outsideFilesAreRefusedOnOpen();
-    void breakdownShowsEachGroupsShare();
 };
 
 void tst_PlanSession::initTestCase()
@@ -447,40 +446,6 @@ void tst_PlanSession::outsideFilesAreRefusedOnOpen()
     QVERIFY(!opened);
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QCOMPARE(window.list->plan().count(), 1);
-}
-
-// "Per Group…" lists each group as typed, with the figures the report and
-// the CSV give for it.
-void tst_PlanSession::breakdownShowsEachGroupsShare()
-{
-    Window window;
-    window.list->addDeviceTypeItem(group(1, "<b>Gate</b>", "IPC", 4, 2048, "25"));
-    window.list->addDeviceTypeItem(group(2, "Dock", "DVR", 16, 1024, "25"));
-    PlanModel *model = window.page.planModel();
-
-    QStringList rows;
-    onModal<BreakdownDialog>([&rows](BreakdownDialog *dialog) {
-        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("m_tableBreakdown"));
-        for (int row = 0; table && row < table->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < table->columnCount(); ++column)
-                cells << table->item(row, column)->text();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        dialog->reject();
-    });
-    window.page.findChild<QPushButton *>(QStringLiteral("m_btnBreakdown"))->click();
-
-    QCOMPARE(rows.size(), 2);
-    const QVector<long long> ids = model->ids();
-    for (int row = 0; row < 2; ++row) {
-        const GroupFigures figures = PlanFigures::groupFigures(model->plan().group(ids.at(row)), model->inputs());
-        const QString daily = StorageResults::exactText(figures.dailyGB, QLocale());
-        QVERIFY2(rows.at(row).startsWith((row == 0 ? QStringLiteral("<b>Gate</b>|") : QStringLiteral("Dock|")) + daily),
-            qPrintable(rows.at(row)));
-        QVERIFY2(figures.dailyGB > 0 && rows.at(row).endsWith(StorageResults::exactText(figures.needGB, QLocale()) + QStringLiteral(" GB")),
-            qPrintable(rows.at(row)));
-    }
 }
 
 QTEST_MAIN(tst_PlanSession)

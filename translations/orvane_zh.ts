@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>GB a day</source>
-        <translation>每天 GB</translation>
+        <translation>每天录像量 (GB)</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation>保存时间</translation>
+        <translation>保存天数</translation>
     </message>
     <message>
         <source>Need</source>
@@ -141,6 +141,22 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Share of disk</source>
+        <translation>硬盘占比</translation>
+    </message>
+    <message>
+        <source>Days kept</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 天</translation>
     </message>
 </context>
 <context>
@@ -167,80 +183,149 @@
     </message>
 </context>
 <context>
+    <name>CatalogueNames</name>
+    <message>
+        <source>Office</source>
+        <translation>办公室</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>街道</translation>
+    </message>
+    <message>
+        <source>Parking Lot</source>
+        <translation>停车场</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>商店</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>仓库</translation>
+    </message>
+    <message>
+        <source>Lobby</source>
+        <translation>大堂</translation>
+    </message>
+    <message>
+        <source>Corridor</source>
+        <translation>走廊</translation>
+    </message>
+    <message>
+        <source>CIF (0.1MP, 352 × 288)</source>
+        <translation>CIF (10万, 352 × 288)</translation>
+    </message>
+    <message>
+        <source>D1 (0.4MP, 704 × 576)</source>
+        <translation>D1 (40万, 704 × 576)</translation>
+    </message>
+    <message>
+        <source>960H (0.55MP, 960 × 576)</source>
+        <translation>960H (55万, 960 × 576)</translation>
+    </message>
+    <message>
+        <source>720P (1MP, 1280 × 720)</source>
+        <translation>720P (100万, 1280 × 720)</translation>
+    </message>
+    <message>
+        <source>960P (1.3MP, 1280 × 960)</source>
+        <translation>960P (130万, 1280 × 960)</translation>
+    </message>
+    <message>
+        <source>1080P (2MP, 1920 × 1080)</source>
+        <translation>1080P (200万, 1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>3MP (2048 × 1536)</source>
+        <translation>300万 (2048 × 1536)</translation>
+    </message>
+    <message>
+        <source>4MP (2560 × 1440)</source>
+        <translation>400万 (2560 × 1440)</translation>
+    </message>
+    <message>
+        <source>5MP (2560 × 1920)</source>
+        <translation>500万 (2560 × 1920)</translation>
+    </message>
+    <message>
+        <source>6MP (3072 × 2048)</source>
+        <translation>600万 (3072 × 2048)</translation>
+    </message>
+    <message>
+        <source>8MP (3840 × 2160)</source>
+        <translation>800万 (3840 × 2160)</translation>
+    </message>
+    <message>
+        <source>12MP (4000 × 3000)</source>
+        <translation>1200万 (4000 × 3000)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>%1 and %2 cannot be used together</source>
-        <translation>%1 与 %2 不能同时使用</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 需要一个值</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>未知选项 %1</translation>
-    </message>
-    <message>
-        <source>%1 is for the window and cannot be used with %2</source>
-        <translation>%1 仅用于窗口，不能与 %2 同时使用</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <translation>多余的参数 %1</translation>
-    </message>
-    <message>
-        <source>%1 needs PLAN.orvane</source>
-        <translation>%1 需要 方案.orvane</translation>
-    </message>
-    <message>
-        <source>%1 needs OUT.csv</source>
-        <translation>%1 需要 输出.csv</translation>
-    </message>
-    <message>
-        <source>%1 needs OUT.pdf</source>
-        <translation>%1 需要 输出.pdf</translation>
-    </message>
-    <message>
-        <source>Usage: orvane [PLAN.orvane]
-       orvane --summary PLAN.orvane
-       orvane --export-csv PLAN.orvane OUT.csv
-       orvane --export-pdf PLAN.orvane OUT.pdf
-       orvane --help | --version
-
-  PLAN.orvane        open the plan in the window (a running Orvane takes it over)
-  --summary          print the plan&apos;s totals and storage figures as JSON
-  --export-csv       write the groups table as CSV
-  --export-pdf       write the plan report as PDF
-  --help             show this text
-  --version          show the version
-  --                 end of options: a plan name after it may start with &quot;-&quot;
-
-The commands need no display. An export never writes over its own plan.
-Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.</source>
-        <translation>用法：orvane [方案.orvane]
-       orvane --summary 方案.orvane
-       orvane --export-csv 方案.orvane 输出.csv
-       orvane --export-pdf 方案.orvane 输出.pdf
-       orvane --help | --version
-
-  方案.orvane        在窗口中打开方案（已运行的 Orvane 会接手）
-  --summary          以 JSON 输出方案的合计与存储数值
-  --export-csv       将设备组表格写为 CSV
-  --export-pdf       将方案报告写为 PDF
-  --help             显示本说明
-  --version          显示版本号
-  --                 选项到此为止：其后的方案文件名可以以“-”开头
-
-这些命令不需要显示器。导出永远不会覆盖它自己的方案。
-退出码：0 完成，1 用法错误或无法写出，2 无法读取方案。</translation>
-    </message>
-    <message>
-        <source>orvane: %1. Usage: orvane [PLAN.orvane] | --summary PLAN.orvane | --export-csv PLAN.orvane OUT.csv | --export-pdf PLAN.orvane OUT.pdf | --help | --version</source>
-        <translation>orvane: %1。用法：orvane [方案.orvane] | --summary 方案.orvane | --export-csv 方案.orvane 输出.csv | --export-pdf 方案.orvane 输出.pdf | --help | --version</translation>
-    </message>
     <message>
         <source>this is the plan itself; choose another output file</source>
         <translation>这就是方案文件本身，请另选输出文件</translation>
+    </message>
+    <message>
+        <source>Plans the storage of video surveillance. Without a display:
+  orvane --summary PLAN.orvane
+  orvane --export-csv PLAN.orvane OUT.csv
+  orvane --export-pdf PLAN.orvane OUT.pdf
+An export never writes over its own plan. Qt&apos;s window options (-style, -platform,
+-geometry, -reverse, -session...) go with a window start.
+Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be read.</source>
+        <translation>规划视频监控的存储。不需要显示器的命令：
+  orvane --summary 方案.orvane
+  orvane --export-csv 方案.orvane 输出.csv
+  orvane --export-pdf 方案.orvane 输出.pdf
+导出永远不会覆盖它自己的方案。Qt 的窗口选项（-style、-platform、
+-geometry、-reverse、-session...）只用于启动窗口。
+退出码：0 完成，1 用法错误或无法写出，2 无法读取方案。</translation>
+    </message>
+    <message>
+        <source>Print the plan&apos;s totals and storage figures as JSON.</source>
+        <translation>以 JSON 输出方案的合计与存储数值。</translation>
+    </message>
+    <message>
+        <source>Write the groups table as CSV.</source>
+        <translation>将设备组表格写为 CSV。</translation>
+    </message>
+    <message>
+        <source>Write the plan report as PDF.</source>
+        <translation>将方案报告写为 PDF。</translation>
+    </message>
+    <message>
+        <source>The plan: opened in the window (a running Orvane takes it over) or read by a command.</source>
+        <translation>方案：在窗口中打开（已运行的 Orvane 会接手），或由命令读取。</translation>
+    </message>
+    <message>
+        <source>The file an export writes.</source>
+        <translation>导出写入的文件。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together.</source>
+        <translation>“%1”与“%2”不能同时使用。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for the window and cannot be used with &apos;%2&apos;.</source>
+        <translation>“%1”仅用于窗口，不能与“%2”同时使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Missing PLAN.orvane after &apos;%1&apos;.</source>
+        <translation>“%1”后缺少 方案.orvane。</translation>
+    </message>
+    <message>
+        <source>Missing OUT.csv after &apos;%1&apos;.</source>
+        <translation>“%1”后缺少 输出.csv。</translation>
+    </message>
+    <message>
+        <source>Missing OUT.pdf after &apos;%1&apos;.</source>
+        <translation>“%1”后缺少 输出.pdf。</translation>
     </message>
 </context>
 <context>
@@ -251,7 +336,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>set disk size : </source>
-        <translation>设置磁盘容量：</translation>
+        <translation>硬盘容量：</translation>
     </message>
     <message>
         <source>TB</source>
@@ -263,7 +348,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>record time :</source>
-        <translation>录像时间：</translation>
+        <translation>每天录像时间：</translation>
     </message>
     <message>
         <source>h</source>
@@ -271,7 +356,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>set save time:</source>
-        <translation>设置保存时间：</translation>
+        <translation>保存时间：</translation>
     </message>
     <message>
         <source>DAY</source>
@@ -350,11 +435,11 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Own retention fits: %1 GB left</source>
-        <translation>自定保存期的组可以容纳：剩余 %1 GB</translation>
+        <translation>自定保存天数的组放得下：剩余 %1 GB</translation>
     </message>
     <message>
         <source>Own retention needs %1 GB more</source>
-        <translation>自定保存期的组还缺 %1 GB</translation>
+        <translation>自定保存天数的组还缺 %1 GB</translation>
     </message>
 </context>
 <context>
@@ -534,7 +619,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Motion %1 %</source>
-        <translation>移动侦测 %1 %</translation>
+        <translation>移动侦测 %1%</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -577,7 +662,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>The drive size must be from 0.5 to 100 TB.</source>
-        <translation>硬盘容量须在 0.5 到 100 TB 之间。</translation>
+        <translation>单盘容量须在 0.5 到 100 TB 之间。</translation>
     </message>
     <message>
         <source>The number of drives must be from 1 to 256.</source>
@@ -668,7 +753,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Size :</source>
-        <translation>容量：</translation>
+        <translation>单盘容量：</translation>
     </message>
     <message>
         <source> TB</source>
@@ -680,7 +765,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Spares :</source>
-        <translation>热备：</translation>
+        <translation>热备盘：</translation>
     </message>
     <message>
         <source>RAID level</source>
@@ -688,7 +773,7 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Size of one drive</source>
-        <translation>单块硬盘容量</translation>
+        <translation>每块硬盘的容量</translation>
     </message>
     <message>
         <source>All drives, hot spares included</source>
@@ -708,11 +793,11 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     </message>
     <message>
         <source>Share of the storage kept free as headroom</source>
-        <translation>存储中保留不用的比例</translation>
+        <translation>存储中预留不用的空间占比</translation>
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -823,7 +908,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>撤销 %1</translation>
+        <translation>撤销“%1”</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -831,7 +916,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>重做 %1</translation>
+        <translation>重做“%1”</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -922,15 +1007,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Disk size</source>
-        <translation>磁盘容量</translation>
+        <translation>硬盘容量</translation>
     </message>
     <message>
         <source>Motion %1 %</source>
-        <translation>移动侦测 %1 %</translation>
+        <translation>移动侦测 %1%</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation>连续</translation>
+        <translation>连续录像</translation>
     </message>
     <message>
         <source>Headroom</source>
@@ -954,7 +1039,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Hours a day</source>
-        <translation>每天小时数</translation>
+        <translation>每天录像时长</translation>
     </message>
     <message>
         <source>Retention (days)</source>
@@ -962,11 +1047,11 @@ Save them first?</source>
     </message>
     <message>
         <source>GB a day</source>
-        <translation>每天 GB</translation>
+        <translation>每天录像量 (GB)</translation>
     </message>
     <message>
         <source>Need (GB)</source>
-        <translation>所需 (GB)</translation>
+        <translation>所需容量 (GB)</translation>
     </message>
 </context>
 <context>
@@ -1056,18 +1141,29 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>PlanHandOver</name>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The plan %1 was not opened: it came while the plan on screen was being saved. Open it again.</source>
+        <translation>方案 %1 未打开：它在当前方案保存期间到达。请重新打开。</translation>
+    </message>
+</context>
+<context>
     <name>PlanHistory</name>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation>添加“%1”</translation>
+        <translation>添加‘%1’</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation>编辑“%1”</translation>
+        <translation>编辑‘%1’</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation>删除“%1”</translation>
+        <translation>删除‘%1’</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1087,15 +1183,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Calculate Time</source>
-        <translation>计算时间</translation>
+        <translation>切换到计算时间</translation>
     </message>
     <message>
         <source>Calculate Size</source>
-        <translation>计算容量</translation>
+        <translation>切换到计算容量</translation>
     </message>
     <message>
         <source>Calculator Inputs</source>
-        <translation>计算输入</translation>
+        <translation>计算参数</translation>
     </message>
     <message>
         <source>Plan Details</source>
@@ -1103,7 +1199,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Recording of &quot;%1&quot;</source>
-        <translation>“%1”的录像方式</translation>
+        <translation>‘%1’的录像方式</translation>
     </message>
 </context>
 <context>
@@ -1261,7 +1357,7 @@ Save them first?</source>
     </message>
     <message>
         <source>1 TB = 1000 GB, as disk makers count; 1 Mbps = 1000 kbps.</source>
-        <translation>1 TB = 1000 GB（按磁盘厂商的算法）；1 Mbps = 1000 kbps。</translation>
+        <translation>1 TB = 1000 GB（按硬盘厂商的算法）；1 Mbps = 1000 kbps。</translation>
     </message>
     <message>
         <source>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</source>
@@ -1277,7 +1373,7 @@ Save them first?</source>
     </message>
     <message>
         <source>A disk size shown is rounded up to a whole GB, or above 1000 GB to a whole TB.</source>
-        <translation>显示的磁盘容量向上取整到整 GB，超过 1000 GB 时取整到整 TB。</translation>
+        <translation>显示的硬盘容量向上取整到整 GB，超过 1000 GB 时取整到整 TB。</translation>
     </message>
     <message>
         <source>The report could not be laid out.</source>
@@ -1323,11 +1419,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Site:</source>
-        <translation>地点：</translation>
+        <translation>现场：</translation>
     </message>
     <message>
         <source>Installer:</source>
-        <translation>安装方：</translation>
+        <translation>安装人员：</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -1335,12 +1431,12 @@ Save them first?</source>
     </message>
     <message>
         <source>Shown page: %1</source>
-        <translation>显示页面：%1</translation>
+        <translation>计算方式：%1</translation>
     </message>
     <message numerus="yes">
         <source>Disk size: %1 %2, recording %n hour(s) a day</source>
         <translation>
-            <numerusform>磁盘容量：%1 %2，每天录像 %n 小时</numerusform>
+            <numerusform>硬盘容量：%1 %2，每天录像 %n 小时</numerusform>
         </translation>
     </message>
     <message>
@@ -1363,11 +1459,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Disk capacity needed: more than %1 TB</source>
-        <translation>所需磁盘容量：超过 %1 TB</translation>
+        <translation>所需硬盘容量：超过 %1 TB</translation>
     </message>
     <message>
         <source>Disk capacity needed: %1 %2</source>
-        <translation>所需磁盘容量：%1 %2</translation>
+        <translation>所需硬盘容量：%1 %2</translation>
     </message>
     <message>
         <source>Exact value: %1 GB</source>
@@ -1393,11 +1489,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Headroom kept free: %1 %</source>
-        <translation>预留空间：%1 %</translation>
+        <translation>预留空间：%1%</translation>
     </message>
     <message>
         <source>Groups with their own retention reserve %1 GB of %2 GB usable</source>
-        <translation>自定保存期的组在 %2 GB 可用空间中预留 %1 GB</translation>
+        <translation>自定保存天数的组在 %2 GB 可用空间中预留 %1 GB</translation>
     </message>
     <message>
         <source>Left after the reserve: %1 GB</source>
@@ -1405,11 +1501,11 @@ Save them first?</source>
     </message>
     <message>
         <source>The reserve exceeds the disk by %1 GB</source>
-        <translation>预留空间超出磁盘 %1 GB</translation>
+        <translation>预留空间超出硬盘 %1 GB</translation>
     </message>
     <message>
         <source>%1: %2, %3 h a day, %4 days: %5 GB a day, %6 GB</source>
-        <translation>%1：%2，每天 %3 小时，保存 %4 天：每天 %5 GB，共 %6 GB</translation>
+        <translation>%1：%2，每天录像 %3 小时，保存 %4 天：每天录像量 %5 GB，共 %6 GB</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1561,7 +1657,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Records :</source>
-        <translation>录像：</translation>
+        <translation>录像方式：</translation>
     </message>
     <message>
         <source>Continuously</source>
@@ -1573,11 +1669,11 @@ Save them first?</source>
     </message>
     <message>
         <source>Hours :</source>
-        <translation>小时：</translation>
+        <translation>每天录像时长：</translation>
     </message>
     <message>
         <source>Page&apos;s</source>
-        <translation>同页面</translation>
+        <translation>跟随全局</translation>
     </message>
     <message>
         <source> h</source>
@@ -1585,7 +1681,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Kept :</source>
-        <translation>保存：</translation>
+        <translation>保存天数：</translation>
     </message>
     <message>
         <source>Audio :</source>
@@ -1597,15 +1693,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Share :</source>
-        <translation>比例：</translation>
+        <translation>录像占比：</translation>
     </message>
     <message>
         <source>The share of its hours a group on motion records</source>
-        <translation>移动侦测录像的组实际录像的时间比例</translation>
+        <translation>移动侦测的组在每天录像时长中实际录像的占比</translation>
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source> d</source>
@@ -1698,7 +1794,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Calculate the required disk capacity :</source>
-        <translation>所需磁盘容量：</translation>
+        <translation>所需硬盘容量：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1736,27 +1832,27 @@ Save them first?</source>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>导出数据</translation>
+        <translation>导出模板</translation>
     </message>
     <message>
         <source>Import Templete</source>
-        <translation>导入模板</translation>
+        <translation>导入场景</translation>
     </message>
     <message>
         <source>Tip: Need to Restart</source>
-        <translation>提示：需重启软件</translation>
+        <translation>提示：导入或恢复场景后需重启软件</translation>
     </message>
     <message>
         <source>Update Data</source>
-        <translation>更新数据</translation>
+        <translation>更新场景</translation>
     </message>
     <message>
         <source>Export Success.</source>
-        <translation>导出成功。</translation>
+        <translation>模板已导出。</translation>
     </message>
     <message>
         <source>Export Failure.</source>
-        <translation>导出失败。</translation>
+        <translation>模板导出失败。</translation>
     </message>
     <message>
         <source>Import Success, Restart Software to Work.</source>
@@ -1768,7 +1864,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation>导出模板</translation>
     </message>
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path</source>
@@ -1784,7 +1880,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Open File</source>
-        <translation>打开文件</translation>
+        <translation>导入场景</translation>
     </message>
     <message>
         <source>Restore Scenes</source>

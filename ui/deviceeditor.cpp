@@ -203,7 +203,7 @@ void DeviceEditor::OnScenceChanged(int scenceType)
     QStringList resolutions;
     m_pDeviceConfigReader->getScenceResolutions(scence, resolutions);
     refillResolutionsQuietly(resolutions);
-    const QString resolution = ui->m_comboBoxResolution->currentText();
+    const QString resolution = currentResolution();
 
     QStringList encodings;
     m_pDeviceConfigReader->getScenceEncodings(scence, resolution, encodings);
@@ -232,7 +232,7 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     item.strChannelName = ui->m_lineEditChannelName->text() + QLatin1Char('(')
         + QString::number(groupNumber, 10) + QLatin1Char(')');
     item.strReserved = QString();
-    item.strResolution = ui->m_comboBoxResolution->currentText();
+    item.strResolution = currentResolution();
     if (isFixedRateMode()) {
         item.strScenceName = QString();
         item.strFrameRate = ui->m_comboxFrameRate->currentText();
@@ -295,7 +295,7 @@ void DeviceEditor::refreshFixedRate()
         return;
 
     const int kind = ui->m_comboBoxDeviceType->currentIndex() == 1 ? 1 : 0;
-    const QString resolution = ui->m_comboBoxResolution->currentText();
+    const QString resolution = currentResolution();
 
     // An empty frame list (or one longer than the catalogue's 22 entries)
     // has no defined rate; 0 gives the table's lowest figure.
@@ -317,7 +317,7 @@ void DeviceEditor::refreshFixedRate()
 void DeviceEditor::refreshVarRateEncodings()
 {
     const QString scence = m_pDeviceInfoManager->getScenceName(m_iCurrentScence);
-    const QString resolution = ui->m_comboBoxResolution->currentText();
+    const QString resolution = currentResolution();
 
     QStringList encodings;
     m_pDeviceConfigReader->getScenceEncodings(scence, resolution, encodings);
@@ -329,7 +329,7 @@ void DeviceEditor::refreshVarRateEncodings()
 void DeviceEditor::refreshVarRateRecommendation()
 {
     applyScence(m_pDeviceInfoManager->getScenceName(m_iCurrentScence),
-        ui->m_comboxEncodingType->currentText(), ui->m_comboBoxResolution->currentText());
+        ui->m_comboxEncodingType->currentText(), currentResolution());
 }
 
 void DeviceEditor::applyScence(const QString &scence, const QString &encoding, const QString &resolution)
@@ -359,7 +359,7 @@ void DeviceEditor::refillResolutionsNotifying(const QStringList &resolutions)
         &DeviceEditor::OnResolutionChanged);
     ui->m_comboBoxResolution->clear();
     connectResolutionList();
-    ui->m_comboBoxResolution->addItems(resolutions);
+    addResolutions(resolutions);
 }
 
 void DeviceEditor::refillResolutionsQuietly(const QStringList &resolutions)
@@ -367,7 +367,7 @@ void DeviceEditor::refillResolutionsQuietly(const QStringList &resolutions)
     disconnect(ui->m_comboBoxResolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &DeviceEditor::OnResolutionChanged);
     ui->m_comboBoxResolution->clear();
-    ui->m_comboBoxResolution->addItems(resolutions);
+    addResolutions(resolutions);
     connectResolutionList();
 }
 

@@ -140,6 +140,10 @@ private:
     void refillResolutionsNotifying(const QStringList &resolutions);
     void refillResolutionsQuietly(const QStringList &resolutions);
     void refillEncodingsQuietly(const QStringList &encodings);
+    // The list shows each resolution with its megapixels and picture size;
+    // the catalogue's name stays in the item, as groups and files keep it.
+    void addResolutions(const QStringList &resolutions);
+    QString currentResolution() const;
     void connectResolutionList();
     void connectEncodingList();
 

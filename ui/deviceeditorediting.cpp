@@ -3,6 +3,7 @@
 #include "ui/deviceeditor.h"
 #include "ui/ui_deviceeditor.h"
 
+#include "catalogue/cataloguenames.h"
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/ratelimits.h"
 #include "plan/plandocument.h"
@@ -39,9 +40,23 @@ void DeviceEditor::takeGroupNumber(int number)
         m_pDeviceInfoManager->takeChannelGroupNumber(number);
 }
 
+void DeviceEditor::addResolutions(const QStringList &resolutions)
+{
+    for (const QString &resolution : resolutions)
+        ui->m_comboBoxResolution->addItem(CatalogueNames::resolutionName(resolution), resolution);
+}
+
+QString DeviceEditor::currentResolution() const
+{
+    return ui->m_comboBoxResolution->currentData().toString();
+}
+
+// By the name an item keeps, where the list shows another.
 void DeviceEditor::selectText(QComboBox *box, const QString &text)
 {
-    const int index = box->findText(text);
+    int index = box->findData(text);
+    if (index < 0)
+        index = box->findText(text);
     if (index >= 0)
         box->setCurrentIndex(index);
 }
@@ -133,7 +148,7 @@ StructDeviceItem DeviceEditor::formRecord(int groupNumber) const
     item.iChannelCounts = ui->m_lineEditChannelCounts->text().toInt(nullptr, 10);
     item.strEncodeType = ui->m_comboxEncodingType->currentText();
     item.strChannelName = PlanDocument::channelName(ui->m_lineEditChannelName->text(), groupNumber);
-    item.strResolution = ui->m_comboBoxResolution->currentText();
+    item.strResolution = currentResolution();
     if (isFixedRateMode())
         item.strFrameRate = ui->m_comboxFrameRate->currentText();
     else

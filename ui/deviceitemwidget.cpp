@@ -1,6 +1,7 @@
 #include "ui/deviceitemwidget.h"
 
 #include "catalogue/ratelimits.h"
+#include "catalogue/cataloguenames.h"
 #include "plan/plantypes.h"
 #include "toolkit/core/guienvironment.h"
 #include "virad/label.h"
@@ -317,7 +318,7 @@ void DeviceItemWidget::setItemData(int count, QString resolution, QString frameR
             = QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps").arg(bitrateNumber);
         resolutionText = QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution);
         encodeText = QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1").arg(encodeType);
-        sceneText = QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(sceneType);
+        sceneText = QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(CatalogueNames::sceneName(sceneType));
     }
 
     ui->m_labelDeviceCounts->setText(countText);

@@ -95,51 +95,43 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_gridRecording = new QGridLayout(m_widgetRecordingFields);
     m_gridRecording->setObjectName(QStringLiteral("m_gridRecording"));
     m_gridRecording->setContentsMargins(0, 0, 0, 0);
-    // No gaps: the four columns only just fit the editor's width, and each
-    // label ends in its own blank and colon.
-    m_gridRecording->setHorizontalSpacing(0);
+    m_gridRecording->setHorizontalSpacing(6);
     m_gridRecording->setVerticalSpacing(4);
 
-    // Four columns, label and field twice, to fit the editor's narrow width.
-    // The mode row is a row of its own: its longer label would widen the
-    // label column of the rows under it.
-    m_hlayoutRecordingMode = new QHBoxLayout();
-    m_hlayoutRecordingMode->setObjectName(QStringLiteral("m_hlayoutRecordingMode"));
-    m_hlayoutRecordingMode->setSpacing(2);
+    // One field a row, label and field: the installer's terms are long in
+    // both languages and the editor is narrow.
     m_labelRecordingMode = newLabel(m_widgetRecordingFields, "m_labelRecordingMode");
-    m_hlayoutRecordingMode->addWidget(m_labelRecordingMode);
+    m_gridRecording->addWidget(m_labelRecordingMode, 0, 0);
     m_comboRecordingMode = new QComboBox(m_widgetRecordingFields);
     m_comboRecordingMode->setObjectName(QStringLiteral("m_comboRecordingMode"));
     m_comboRecordingMode->setMinimumSize(QSize(0, FieldHeight));
     m_comboRecordingMode->addItem(QString());
     m_comboRecordingMode->addItem(QString());
-    m_hlayoutRecordingMode->addWidget(m_comboRecordingMode, 1);
-    m_gridRecording->addLayout(m_hlayoutRecordingMode, 0, 0, 1, 4);
+    m_gridRecording->addWidget(m_comboRecordingMode, 0, 1);
 
     m_labelActivity = newLabel(m_widgetRecordingFields, "m_labelActivity");
     m_gridRecording->addWidget(m_labelActivity, 1, 0);
     m_spinActivity = newSpin(m_widgetRecordingFields, "m_spinActivity", 1, GroupRecording::ActivityLimit);
     m_gridRecording->addWidget(m_spinActivity, 1, 1);
     m_labelGroupHours = newLabel(m_widgetRecordingFields, "m_labelGroupHours");
-    m_gridRecording->addWidget(m_labelGroupHours, 1, 2);
+    m_gridRecording->addWidget(m_labelGroupHours, 2, 0);
     m_spinGroupHours = newSpin(m_widgetRecordingFields, "m_spinGroupHours", 0, GroupRecording::HoursLimit);
-    m_gridRecording->addWidget(m_spinGroupHours, 1, 3);
+    m_gridRecording->addWidget(m_spinGroupHours, 2, 1);
 
     m_labelGroupRetention = newLabel(m_widgetRecordingFields, "m_labelGroupRetention");
-    m_gridRecording->addWidget(m_labelGroupRetention, 2, 0);
+    m_gridRecording->addWidget(m_labelGroupRetention, 3, 0);
     m_spinGroupRetention
         = newSpin(m_widgetRecordingFields, "m_spinGroupRetention", 0, GroupRecording::RetentionLimit);
-    m_gridRecording->addWidget(m_spinGroupRetention, 2, 1);
+    m_gridRecording->addWidget(m_spinGroupRetention, 3, 1);
     m_labelAudio = newLabel(m_widgetRecordingFields, "m_labelAudio");
-    m_gridRecording->addWidget(m_labelAudio, 2, 2);
+    m_gridRecording->addWidget(m_labelAudio, 4, 0);
     m_spinAudio = new virad::LineEditDecimal(m_widgetRecordingFields);
     m_spinAudio->setObjectName(QStringLiteral("m_spinAudio"));
     m_spinAudio->setMinimumSize(QSize(0, FieldHeight));
     m_spinAudio->setDecimals(0);
     m_spinAudio->setRange(0.0, GroupRecording::AudioLimitKbps);
-    m_gridRecording->addWidget(m_spinAudio, 2, 3);
+    m_gridRecording->addWidget(m_spinAudio, 4, 1);
     m_gridRecording->setColumnStretch(1, 1);
-    m_gridRecording->setColumnStretch(3, 1);
     m_vlayoutRecording->addWidget(m_widgetRecordingFields);
 
     retranslateUi();
@@ -174,7 +166,8 @@ void RecordingSection::setRecording(const GroupRecording &recording)
     m_filling = true;
     const bool motion = recording.mode == GroupRecording::Mode::Motion;
     m_comboRecordingMode->setCurrentIndex(motion ? 1 : 0);
-    m_spinActivity->setValue(motion ? recording.activityPercent : GroupRecording::ActivityLimit);
+    m_motionShare = motion ? recording.activityPercent : GroupRecording::ActivityLimit;
+    m_spinActivity->setValue(m_motionShare);
     m_spinActivity->setEnabled(motion);
     m_spinGroupHours->setValue(recording.hoursPerDay);
     m_spinGroupRetention->setValue(recording.retentionDays);
@@ -237,7 +230,16 @@ void RecordingSection::fieldChanged()
 {
     if (m_filling)
         return;
-    m_spinActivity->setEnabled(m_comboRecordingMode->currentIndex() == 1);
+    // A greyed share shows the share that applies: all of the hours.
+    const bool motion = m_comboRecordingMode->currentIndex() == 1;
+    if (motion != m_spinActivity->isEnabled()) {
+        m_filling = true;
+        if (!motion)
+            m_motionShare = m_spinActivity->value();
+        m_spinActivity->setValue(motion ? m_motionShare : GroupRecording::ActivityLimit);
+        m_spinActivity->setEnabled(motion);
+        m_filling = false;
+    }
     updateHeader();
     emit recordingChanged();
 }

@@ -59,7 +59,6 @@ private:
     virad::WrappingLabel *m_labelRecordingSummary = nullptr;
     QWidget *m_widgetRecordingFields = nullptr;
     QGridLayout *m_gridRecording = nullptr;
-    QHBoxLayout *m_hlayoutRecordingMode = nullptr;
     QLabel *m_labelRecordingMode = nullptr;
     QComboBox *m_comboRecordingMode = nullptr;
     QLabel *m_labelActivity = nullptr;
@@ -71,4 +70,7 @@ private:
     QLabel *m_labelAudio = nullptr;
     QDoubleSpinBox *m_spinAudio = nullptr;
     bool m_filling = false;
+    // The share typed for motion, kept while the field shows continuous
+    // recording's 100 %.
+    int m_motionShare = GroupRecording::ActivityLimit;
 };

@@ -1,5 +1,6 @@
 #include "ui/scenceselector.h"
 
+#include "catalogue/cataloguenames.h"
 #include "virad/plaintooltip.h"
 
 #include <QCoreApplication>
@@ -133,8 +134,10 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
     ui->m_listWidgetScences->addItem(QString());
     QListWidgetItem *listItem = ui->m_listWidgetScences->item(ui->m_listWidgetScences->count() - 1);
 
-    auto *button = new ScenceQRaidoButton(nullptr, scenceItem.iScenceType, scenceItem.strScenceName);
-    button->setToolTip(virad::plainToolTip(scenceItem.strScenceName));
+    // A shipped scene under its name in the window's language.
+    const QString name = CatalogueNames::sceneName(scenceItem.strScenceName);
+    auto *button = new ScenceQRaidoButton(nullptr, scenceItem.iScenceType, name);
+    button->setToolTip(virad::plainToolTip(name));
 
     listItem->setSizeHint(QSize(70, 27));
     ui->m_listWidgetScences->setItemWidget(listItem, button);

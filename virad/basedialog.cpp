@@ -3,10 +3,13 @@
 #include "virad/basetitle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -172,6 +175,28 @@ void BaseDialog::setContentWidget(QWidget *widget)
         ui->m_labelNULL = nullptr;
     }
     ui->BorderLayout->addWidget(widget);
+}
+
+void BaseDialog::showEvent(QShowEvent *event)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!event->spontaneous() && active && active != this) {
+        m_returnWindow = active;
+        m_returnFocus = active->focusWidget();
+    }
+    QDialog::showEvent(event);
+}
+
+void BaseDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous() || !m_returnWindow || !m_returnWindow->isVisible())
+        return;
+    m_returnWindow->activateWindow();
+    if (m_returnFocus && m_returnFocus->window() == m_returnWindow)
+        m_returnFocus->setFocus(Qt::ActiveWindowFocusReason);
+    m_returnWindow.clear();
+    m_returnFocus.clear();
 }
 
 void BaseDialog::centreOver(const QWidget *window)

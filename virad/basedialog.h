@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -74,6 +75,12 @@ public slots:
     void onConfirmBtnClicked();
     void onCancelBtnClicked();
 
+protected:
+    // The window that had the keyboard when the dialog showed gets it back
+    // when the dialog hides: without a parent, nothing else hands it back.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private slots:
     void restoreWindow();
 
@@ -86,6 +93,8 @@ private:
     QMetaObject::Connection m_enableClose;
     bool m_enableConfirm = true;
     bool m_enableCancel = true;
+    QPointer<QWidget> m_returnWindow;
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace virad
