@@ -3,6 +3,8 @@
 #include "catalogue/ratelimits.h"
 #include "plan/plandocument.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -232,10 +234,10 @@ bool PlanJson::readGroup(const QJsonValue &value, int groupNumber, StructDeviceI
         return false;
     item.iChannelGroupNumber = groupNumber;
     // A group left without a name in the editor is called by its number
-    // alone and is written so; it reads back as it was, not numbered twice.
-    item.strChannelName = name == PlanDocument::channelName(QString(), groupNumber)
-        ? name
-        : PlanDocument::channelName(name, groupNumber);
+    // alone ("(12)") and is written so; it reads back called by its new
+    // number alone, not numbered twice.
+    static const QRegularExpression numberAlone(QStringLiteral("^\\([0-9]+\\)$"));
+    item.strChannelName = PlanDocument::channelName(numberAlone.match(name).hasMatch() ? QString() : name, groupNumber);
     *group = item;
     *recording = how;
     return true;

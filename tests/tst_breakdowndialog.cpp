@@ -75,9 +75,7 @@ void tst_BreakdownDialog::breakdownShowsEachGroupsShare()
     window.list->addDeviceTypeItem(group(1, "<b>Gate</b>", "IPC", 4, 2048, "25"));
     window.list->addDeviceTypeItem(group(2, "Dock", "DVR", 16, 1024, "25"));
     PlanModel *model = window.page.planModel();
-    PlanInputs inputs = model->inputs();
-    inputs.shownPage = timePage ? PlanInputs::Page::Time : PlanInputs::Page::Size;
-    model->setInputs(inputs);
+    model->setShownPage(timePage ? PlanInputs::Page::Time : PlanInputs::Page::Size);
 
     QStringList rows;
     QStringList shownHeaders;

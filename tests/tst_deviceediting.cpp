@@ -225,11 +225,12 @@ void tst_DeviceEditing::deviceTypeKeepsResolution()
 
     DeviceEditor editor;
     auto *resolution = child<QComboBox>(editor, "m_comboBoxResolution");
-    resolution->setCurrentText(ipcResolution);
-    QCOMPARE(resolution->currentText(), ipcResolution);
+    // The list shows "D1 (0.4MP, 704 x 576)" and keeps the catalogue's name.
+    resolution->setCurrentIndex(resolution->findData(ipcResolution));
+    QCOMPARE(resolution->currentData().toString(), ipcResolution);
 
     child<QComboBox>(editor, "m_comboBoxDeviceType")->setCurrentIndex(1);
-    QCOMPARE(resolution->currentText(), dvrResolution);
+    QCOMPARE(resolution->currentData().toString(), dvrResolution);
     QCOMPARE(rateOf(editor), rate);
 }
 

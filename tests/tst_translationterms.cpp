@@ -183,7 +183,8 @@ void tst_TranslationTerms::termsRead_data()
     // The per-group view, the report and the table.
     row("zh", "BreakdownDialog", "GB a day", "每天录像量 (GB)");
     row("zh", "PlanCsv", "Need (GB)", "所需容量 (GB)");
-    row("zh", "PlanReport", "Shown page: %1", "计算方式：%1");
+    row("zh", "PlanReport", "Method: days from disk size", "计算方式：按容量算天数");
+    row("zh", "PlanReport", "Method: disk size for retention", "计算方式：按保存时间算容量");
     row("en", "BreakdownDialog", "GB a day", "Recorded a day (GB)");
     // The scene data dialog exports a template.
     row("zh", "UpdateDialog", "Export Data", "导出模板");
@@ -228,8 +229,8 @@ void tst_TranslationTerms::oneWordForOneThing_data()
         row(language, "PlanCsv", "Recording", "PlanReport", "Recording");
         row(language, "PlanCsv", "Motion %1 %", "DeviceItemWidget", "Motion %1 %");
     }
-    row("zh", "PlanCsv", "Headroom", "DriveArrayPanel", "Keep free :");
-    row("zh", "PlanCsv", "Continuous", "RecordingSection", "Continuously");
+    row("zh", "PlanCsv", "Continuous recording", "RecordingSection", "Continuously");
+    row("zh", "PlanCsv", "Keep free (%)", "DriveArrayPanel", "Keep free :");
     row("zh", "PlanCsv", "Hours a day", "RecordingSection", "Hours :");
     row("zh", "PlanCsv", "Retention (days)", "RecordingSection", "Kept :");
     row("zh", "PlanCsv", "Disk size", "DataCalculatorPage", "set disk size : ");
@@ -245,6 +246,7 @@ void tst_TranslationTerms::oneWordForOneThing()
         QString text = translation(language, where.section(QLatin1Char('\n'), 0, 0),
             where.section(QLatin1Char('\n'), 1));
         text.remove(QRegularExpression(QStringLiteral("\\s*[:：]\\s*$")));
+        text.remove(QRegularExpression(QStringLiteral("\\s*\\(%\\)$")));
         return text;
     };
     QCOMPARE(term(first), term(second));
@@ -280,6 +282,7 @@ void tst_TranslationTerms::wordsNotUsed_data()
     row("zh", "\\(%\\d [^)]*小时");
     row("en", "(\\d|%\\d|%n) %(?![\\dn])");
     row("en", "Shown page");
+    row("en", "^Headroom$");
 }
 
 void tst_TranslationTerms::wordsNotUsed()
@@ -305,9 +308,9 @@ void tst_TranslationTerms::undoNamesTheStep_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zh") << "zh" << "Calculate Time" << QString::fromUtf8("撤销“切换到计算时间”");
-    QTest::newRow("en") << "en" << "Calculate Time" << QString::fromUtf8("Undo “Switch to Calculate Time”");
-    QTest::newRow("zh size") << "zh" << "Calculate Size" << QString::fromUtf8("撤销“切换到计算容量”");
+    QTest::newRow("zh") << "zh" << "Calculator Inputs" << QString::fromUtf8("撤销“计算参数”");
+    QTest::newRow("en") << "en" << "Calculator Inputs" << QString::fromUtf8("Undo “Calculator Inputs”");
+    QTest::newRow("zh drive array") << "zh" << "Drive Array" << QString::fromUtf8("撤销“磁盘阵列”");
 }
 
 void tst_TranslationTerms::undoNamesTheStep()

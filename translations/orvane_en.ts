@@ -105,6 +105,22 @@
         <source>it does not exist</source>
         <translation>it does not exist</translation>
     </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
 </context>
 <context>
     <name>BreakdownDialog</name>
@@ -263,6 +279,13 @@
     </message>
 </context>
 <context>
+    <name>CheckedWriter</name>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Not a regular file: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>this is the plan itself; choose another output file</source>
@@ -382,6 +405,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     <message>
         <source>Calculate Size</source>
         <translation>Calculate Size</translation>
+    </message>
+    <message>
+        <source>Largest disk: %1 %2</source>
+        <translation>Largest disk: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -537,10 +564,6 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <translation>At least 1 channel.</translation>
     </message>
     <message>
-        <source>Enter a rate above 0 kbps.</source>
-        <translation>Enter a rate above 0 kbps.</translation>
-    </message>
-    <message>
         <source>This scene has no rate for this resolution and encoding.</source>
         <translation>This scene has no rate for this resolution and encoding.</translation>
     </message>
@@ -551,6 +574,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     <message>
         <source>Edit Group</source>
         <translation>Edit Group</translation>
+    </message>
+    <message>
+        <source>Enter a rate of at least 1 kbps.</source>
+        <translation>Enter a rate of at least 1 kbps.</translation>
     </message>
 </context>
 <context>
@@ -939,52 +966,8 @@ Save them first?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Channels</translation>
-    </message>
-    <message>
-        <source>Bitrate type</source>
-        <translation>Bitrate type</translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>Frame rate</source>
-        <translation>Frame rate</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Encoding</translation>
-    </message>
-    <message>
-        <source>Scene</source>
-        <translation>Scene</translation>
-    </message>
-    <message>
-        <source>kbps per channel</source>
-        <translation>kbps per channel</translation>
-    </message>
-    <message>
         <source>Group kbps</source>
         <translation>Group kbps</translation>
-    </message>
-    <message>
-        <source>Group Mbps</source>
-        <translation>Group Mbps</translation>
-    </message>
-    <message>
-        <source>Variable Rate</source>
-        <translation>Variable Rate</translation>
-    </message>
-    <message>
-        <source>Fixed Rate</source>
-        <translation>Fixed Rate</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1013,14 +996,6 @@ Save them first?</translation>
     <message>
         <source>Motion %1 %</source>
         <translation>Motion %1%</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuous recording</translation>
-    </message>
-    <message>
-        <source>Headroom</source>
-        <translation>Headroom</translation>
     </message>
     <message>
         <source>Usable</source>
@@ -1054,6 +1029,14 @@ Save them first?</translation>
         <source>Need (GB)</source>
         <translation>Capacity needed (GB)</translation>
     </message>
+    <message>
+        <source>Continuous recording</source>
+        <translation>Continuous recording</translation>
+    </message>
+    <message>
+        <source>Keep free (%)</source>
+        <translation>Keep free (%)</translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>
@@ -1084,6 +1067,10 @@ Save them first?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Notes hold at most %1 characters and %2 lines.</source>
+        <translation>Notes hold at most %1 characters and %2 lines.</translation>
     </message>
 </context>
 <context>
@@ -1183,14 +1170,6 @@ Save them first?</translation>
         <translation>Drive Array</translation>
     </message>
     <message>
-        <source>Calculate Time</source>
-        <translation>Switch to Calculate Time</translation>
-    </message>
-    <message>
-        <source>Calculate Size</source>
-        <translation>Switch to Calculate Size</translation>
-    </message>
-    <message>
         <source>Calculator Inputs</source>
         <translation>Calculator Inputs</translation>
     </message>
@@ -1240,10 +1219,6 @@ Save them first?</translation>
     <message>
         <source>a fixed-rate group needs a frame rate above 0</source>
         <translation>a fixed-rate group needs a frame rate above 0</translation>
-    </message>
-    <message>
-        <source>bitrateKbps must be a rate above 0</source>
-        <translation>bitrateKbps must be a rate above 0</translation>
     </message>
     <message>
         <source>timePage: diskSize must be a whole number from 0 to %1.</source>
@@ -1313,6 +1288,18 @@ Save them first?</translation>
         <source>driveArray: %1</source>
         <translation>driveArray: %1</translation>
     </message>
+    <message>
+        <source>bitrateKbps must be a rate of at least 1 kbps</source>
+        <translation>bitrateKbps must be a rate of at least 1 kbps</translation>
+    </message>
+    <message>
+        <source>details: %1 must be at most %2 characters long.</source>
+        <translation>details: %1 must be at most %2 characters long.</translation>
+    </message>
+    <message>
+        <source>details: %1 must be at most %2 lines long.</source>
+        <translation>details: %1 must be at most %2 lines long.</translation>
+    </message>
 </context>
 <context>
     <name>PlanReport</name>
@@ -1363,10 +1350,6 @@ Save them first?</translation>
     <message>
         <source>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</source>
         <translation>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</translation>
-    </message>
-    <message>
-        <source>Every channel records at its group&apos;s bitrate for the daily hours given.</source>
-        <translation>Every channel records at its group&apos;s bitrate for the daily hours given.</translation>
     </message>
     <message>
         <source>The formulas add 0.3 % for recording overhead and a further 2.4 % margin to the space needed.</source>
@@ -1432,10 +1415,6 @@ Save them first?</translation>
     <message>
         <source>Notes:</source>
         <translation>Notes:</translation>
-    </message>
-    <message>
-        <source>Shown page: %1</source>
-        <translation>Calculation: %1</translation>
     </message>
     <message numerus="yes">
         <source>Disk size: %1 %2, recording %n hour(s) a day</source>
@@ -1517,6 +1496,26 @@ Save them first?</translation>
         <source>Recording</source>
         <translation>Recording</translation>
     </message>
+    <message>
+        <source>Days from disk size</source>
+        <translation>Days from disk size</translation>
+    </message>
+    <message>
+        <source>Disk size for retention</source>
+        <translation>Disk size for retention</translation>
+    </message>
+    <message>
+        <source>Method: days from disk size</source>
+        <translation>Method: days from disk size</translation>
+    </message>
+    <message>
+        <source>Method: disk size for retention</source>
+        <translation>Method: disk size for retention</translation>
+    </message>
+    <message>
+        <source>Every channel records at its group&apos;s bitrate, audio included, for the daily hours given.</source>
+        <translation>Every channel records at its group's bitrate, audio included, for the daily hours given.</translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
@@ -1588,6 +1587,10 @@ Save them first?</translation>
         <translation>The plan %1 is no longer there and has been removed from the list.
 %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTable</name>
@@ -1632,10 +1635,6 @@ Save them first?</translation>
         <translation>kbps per channel</translation>
     </message>
     <message>
-        <source>Group Mbps</source>
-        <translation>Group Mbps</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -1646,6 +1645,13 @@ Save them first?</translation>
     <message>
         <source>Variable Rate</source>
         <translation>Variable Rate</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Group Mbps</source>
+        <translation>Group Mbps</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1722,30 @@ Save them first?</translation>
     <message>
         <source>Days the group&apos;s recordings are kept</source>
         <translation>Days the group&apos;s recordings are kept</translation>
+    </message>
+    <message>
+        <source>motion %1 %</source>
+        <translation>motion %1%</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation>audio %1 kbps</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Recording:</source>
+        <translation>Recording:</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2030,46 @@ Save them first?</translation>
     <message>
         <source>Version: </source>
         <translation>Version: </translation>
+    </message>
+</context>
+<context>
+    <name>virad::FieldNote</name>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Only one decimal point</translation>
+    </message>
+    <message>
+        <source>Only a number here</source>
+        <translation>Only a number here</translation>
+    </message>
+    <message>
+        <source>Only digits here</source>
+        <translation>Only digits here</translation>
+    </message>
+</context>
+<context>
+    <name>virad::LineEditDecimal</name>
+    <message>
+        <source>At most %1</source>
+        <translation>At most %1</translation>
+    </message>
+</context>
+<context>
+    <name>virad::LineEditInterger</name>
+    <message>
+        <source>At most %1</source>
+        <translation>At most %1</translation>
+    </message>
+</context>
+<context>
+    <name>virad::NumberEdit</name>
+    <message>
+        <source>Too long</source>
+        <translation>Too long</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>At most %1</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,22 @@
         <source>it does not exist</source>
         <translation>它不存在</translation>
     </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>文件系统为只读</translation>
+    </message>
 </context>
 <context>
     <name>BreakdownDialog</name>
@@ -262,6 +278,13 @@
     </message>
 </context>
 <context>
+    <name>CheckedWriter</name>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>不是普通文件：%1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>this is the plan itself; choose another output file</source>
@@ -381,6 +404,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     <message>
         <source>Calculate Size</source>
         <translation>计算容量</translation>
+    </message>
+    <message>
+        <source>Largest disk: %1 %2</source>
+        <translation>硬盘容量最大 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -536,10 +563,6 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
         <translation>至少 1 路通道。</translation>
     </message>
     <message>
-        <source>Enter a rate above 0 kbps.</source>
-        <translation>请输入大于 0 kbps 的码率。</translation>
-    </message>
-    <message>
         <source>This scene has no rate for this resolution and encoding.</source>
         <translation>此场景没有该分辨率和编码的码率。</translation>
     </message>
@@ -550,6 +573,10 @@ Exit status: 0 done, 1 wrong use or output not written, 2 the plan cannot be rea
     <message>
         <source>Edit Group</source>
         <translation>编辑设备组</translation>
+    </message>
+    <message>
+        <source>Enter a rate of at least 1 kbps.</source>
+        <translation>请输入至少 1 kbps 的码率。</translation>
     </message>
 </context>
 <context>
@@ -938,52 +965,8 @@ Save them first?</source>
         <translation>名称</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>通道数</translation>
-    </message>
-    <message>
-        <source>Bitrate type</source>
-        <translation>码率类型</translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation>分辨率</translation>
-    </message>
-    <message>
-        <source>Frame rate</source>
-        <translation>帧率</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>编码格式</translation>
-    </message>
-    <message>
-        <source>Scene</source>
-        <translation>场景</translation>
-    </message>
-    <message>
-        <source>kbps per channel</source>
-        <translation>单通道 kbps</translation>
-    </message>
-    <message>
         <source>Group kbps</source>
         <translation>本组 kbps</translation>
-    </message>
-    <message>
-        <source>Group Mbps</source>
-        <translation>本组 Mbps</translation>
-    </message>
-    <message>
-        <source>Variable Rate</source>
-        <translation>变码率</translation>
-    </message>
-    <message>
-        <source>Fixed Rate</source>
-        <translation>定码率</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1012,14 +995,6 @@ Save them first?</source>
     <message>
         <source>Motion %1 %</source>
         <translation>移动侦测 %1%</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>连续录像</translation>
-    </message>
-    <message>
-        <source>Headroom</source>
-        <translation>预留空间</translation>
     </message>
     <message>
         <source>Usable</source>
@@ -1053,6 +1028,14 @@ Save them first?</source>
         <source>Need (GB)</source>
         <translation>所需容量 (GB)</translation>
     </message>
+    <message>
+        <source>Continuous recording</source>
+        <translation>连续录像</translation>
+    </message>
+    <message>
+        <source>Keep free (%)</source>
+        <translation>预留空间 (%)</translation>
+    </message>
 </context>
 <context>
     <name>PlanDetailsDialog</name>
@@ -1083,6 +1066,10 @@ Save them first?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Notes hold at most %1 characters and %2 lines.</source>
+        <translation>备注最多 %1 个字符、%2 行。</translation>
     </message>
 </context>
 <context>
@@ -1182,14 +1169,6 @@ Save them first?</source>
         <translation>磁盘阵列</translation>
     </message>
     <message>
-        <source>Calculate Time</source>
-        <translation>切换到计算时间</translation>
-    </message>
-    <message>
-        <source>Calculate Size</source>
-        <translation>切换到计算容量</translation>
-    </message>
-    <message>
         <source>Calculator Inputs</source>
         <translation>计算参数</translation>
     </message>
@@ -1239,10 +1218,6 @@ Save them first?</source>
     <message>
         <source>a fixed-rate group needs a frame rate above 0</source>
         <translation>定码率组需要大于 0 的帧率</translation>
-    </message>
-    <message>
-        <source>bitrateKbps must be a rate above 0</source>
-        <translation>bitrateKbps 必须是大于 0 的码率</translation>
     </message>
     <message>
         <source>timePage: diskSize must be a whole number from 0 to %1.</source>
@@ -1312,6 +1287,18 @@ Save them first?</source>
         <source>driveArray: %1</source>
         <translation>driveArray：%1</translation>
     </message>
+    <message>
+        <source>bitrateKbps must be a rate of at least 1 kbps</source>
+        <translation>bitrateKbps 必须是至少 1 kbps 的码率</translation>
+    </message>
+    <message>
+        <source>details: %1 must be at most %2 characters long.</source>
+        <translation>details：%1 最多 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>details: %1 must be at most %2 lines long.</source>
+        <translation>details：%1 最多 %2 行。</translation>
+    </message>
 </context>
 <context>
     <name>PlanReport</name>
@@ -1362,10 +1349,6 @@ Save them first?</source>
     <message>
         <source>A week is 7 days and a month 30 days; days, weeks and months are whole, rounded down.</source>
         <translation>一周按 7 天、一个月按 30 天计；天数、周数和月数取整（向下）。</translation>
-    </message>
-    <message>
-        <source>Every channel records at its group&apos;s bitrate for the daily hours given.</source>
-        <translation>每个通道按所在组的码率、在给定的每天时长内录像。</translation>
     </message>
     <message>
         <source>The formulas add 0.3 % for recording overhead and a further 2.4 % margin to the space needed.</source>
@@ -1428,10 +1411,6 @@ Save them first?</source>
     <message>
         <source>Notes:</source>
         <translation>备注：</translation>
-    </message>
-    <message>
-        <source>Shown page: %1</source>
-        <translation>计算方式：%1</translation>
     </message>
     <message numerus="yes">
         <source>Disk size: %1 %2, recording %n hour(s) a day</source>
@@ -1511,6 +1490,26 @@ Save them first?</source>
         <source>Recording</source>
         <translation>录像方式</translation>
     </message>
+    <message>
+        <source>Days from disk size</source>
+        <translation>按容量算天数</translation>
+    </message>
+    <message>
+        <source>Disk size for retention</source>
+        <translation>按保存时间算容量</translation>
+    </message>
+    <message>
+        <source>Method: days from disk size</source>
+        <translation>计算方式：按容量算天数</translation>
+    </message>
+    <message>
+        <source>Method: disk size for retention</source>
+        <translation>计算方式：按保存时间算容量</translation>
+    </message>
+    <message>
+        <source>Every channel records at its group&apos;s bitrate, audio included, for the daily hours given.</source>
+        <translation>每个通道按所在组的码率（含音频）在给定的每天录像时长内录像。</translation>
+    </message>
 </context>
 <context>
     <name>PlanSession</name>
@@ -1582,6 +1581,10 @@ Save them first?</source>
         <translation>方案 %1 已不存在，已从列表中移除。
 %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>PlanTable</name>
@@ -1626,10 +1629,6 @@ Save them first?</source>
         <translation>单通道 kbps</translation>
     </message>
     <message>
-        <source>Group Mbps</source>
-        <translation>本组 Mbps</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>合计</translation>
     </message>
@@ -1640,6 +1639,13 @@ Save them first?</source>
     <message>
         <source>Variable Rate</source>
         <translation>变码率</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Group Mbps</source>
+        <translation>本组 Mbps</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1716,30 @@ Save them first?</source>
     <message>
         <source>Days the group&apos;s recordings are kept</source>
         <translation>该组录像的保存天数</translation>
+    </message>
+    <message>
+        <source>motion %1 %</source>
+        <translation>移动侦测 %1%</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>audio %1 kbps</source>
+        <translation>音频 %1 kbps</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Recording:</source>
+        <translation>录像方式：</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2020,46 @@ Save them first?</source>
     <message>
         <source>Version: </source>
         <translation>版本：</translation>
+    </message>
+</context>
+<context>
+    <name>virad::FieldNote</name>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>只能有一个小数点</translation>
+    </message>
+    <message>
+        <source>Only a number here</source>
+        <translation>这里只能输入数值</translation>
+    </message>
+    <message>
+        <source>Only digits here</source>
+        <translation>这里只能输入数字</translation>
+    </message>
+</context>
+<context>
+    <name>virad::LineEditDecimal</name>
+    <message>
+        <source>At most %1</source>
+        <translation>最大 %1</translation>
+    </message>
+</context>
+<context>
+    <name>virad::LineEditInterger</name>
+    <message>
+        <source>At most %1</source>
+        <translation>最大 %1</translation>
+    </message>
+</context>
+<context>
+    <name>virad::NumberEdit</name>
+    <message>
+        <source>Too long</source>
+        <translation>太长</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>最大 %1</translation>
     </message>
 </context>
 </TS>

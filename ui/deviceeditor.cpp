@@ -82,6 +82,7 @@ void DeviceEditor::initControls()
 void DeviceEditor::initConnections()
 {
     connect(ui->m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
+    connect(ui->m_recordingSection, &RecordingSection::openChanged, this, &DeviceEditor::fitScenceSelector);
     // Enter in a field adds the group (or saves the one being edited).
     for (QLineEdit *field : std::initializer_list<QLineEdit *> {
              ui->m_lineEditChannelName, ui->m_lineEditChannelCounts, ui->m_lineEditScenceRecommandRate })

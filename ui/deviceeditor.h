@@ -110,6 +110,9 @@ private slots:
     void OnSetFrameByStandard(int index);
 
 private:
+    // The scene list's least height for the editor's room and its open
+    // recording fields.
+    void fitScenceSelector();
     void initControls();
     void initConnections();
     void enterFixedRateMode();

@@ -19,6 +19,8 @@ constexpr int CompactFormBottom = 10;
 // less room.
 constexpr int NormalScenceHeight = 200;
 constexpr int CompactScenceHeight = 120;
+// With the recording fields open on a low window the list keeps two rows.
+constexpr int CrowdedScenceHeight = 50;
 
 // Rows of a grid that show something: the grid puts its spacing only
 // between those.
@@ -63,7 +65,15 @@ void DeviceEditor::setCompact(bool compact)
     QMargins border = ui->verticalLayout_4->contentsMargins();
     border.setBottom(compact ? CompactFormBottom : NormalFormBottom);
     ui->verticalLayout_4->setContentsMargins(border);
-    ui->m_scenceSelector->setMinimumHeight(compact ? CompactScenceHeight : NormalScenceHeight);
+    fitScenceSelector();
+}
+
+void DeviceEditor::fitScenceSelector()
+{
+    int height = NormalScenceHeight;
+    if (m_compact)
+        height = ui->m_recordingSection->isOpen() ? CrowdedScenceHeight : CompactScenceHeight;
+    ui->m_scenceSelector->setMinimumHeight(height);
 }
 
 int DeviceEditor::compactSaving() const

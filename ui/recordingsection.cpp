@@ -96,7 +96,7 @@ RecordingSection::RecordingSection(QWidget *parent)
     m_gridRecording->setObjectName(QStringLiteral("m_gridRecording"));
     m_gridRecording->setContentsMargins(0, 0, 0, 0);
     m_gridRecording->setHorizontalSpacing(6);
-    m_gridRecording->setVerticalSpacing(4);
+    m_gridRecording->setVerticalSpacing(3);
 
     // One field a row, label and field: the installer's terms are long in
     // both languages and the editor is narrow.
@@ -187,8 +187,11 @@ void RecordingSection::setOpen(bool open)
     m_btnRecording->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     if (open)
         fitFields();
+    const bool was = m_widgetRecordingFields->isVisibleTo(this);
     m_widgetRecordingFields->setVisible(open);
     updateHeader();
+    if (was != open)
+        emit openChanged(open);
 }
 
 void RecordingSection::fitFields()

@@ -42,6 +42,8 @@ public:
 signals:
     // The user changed a field.
     void recordingChanged();
+    // The fields were shown or hidden.
+    void openChanged(bool open);
 
 protected:
     void changeEvent(QEvent *event) override;
