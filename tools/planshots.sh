@@ -7,7 +7,8 @@
 # the time page, and the per-group breakdown, at 1024 x 768 and 1920 x 1080
 # (<lang>-recording-<size>.png, <lang>-breakdown-<size>.png); the calculator
 # after an undo, with a refused key and with the drive array's advice at
-# 1366 x 768 (<lang>-calc-*.png); the editor with the folded Recording
+# 1366 x 768 (<lang>-calc-*.png), the per-group view from each page at
+# 1366 x 768 (<lang>-breakdown-{time,size}-1366x768.png); the editor with the folded Recording
 # section's header at 1366 x 768 (<lang>-recording-header.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,6 +75,13 @@ for lang in en zh; do
     shoot "$lang" "$folder" "size:1366x768|click:m_topTabBar/m_btnOFF|check:m_checkBoxDriveArray|type:m_spinHeadroom=5|type:m_spinHeadroom=10|action:actionUndo|shot:$out/$lang-calc-undo.png"
     shoot "$lang" "$folder" "size:1366x768|click:m_topTabBar/m_btnOFF|keys:m_lineEditSaveTime=6o|shot:$out/$lang-calc-refused.png"
     shoot "$lang" "$folder" "size:1366x768|check:m_checkBoxDriveArray|type:m_spinDriveSize=8|shot:$out/$lang-calc-array-advice.png"
+    # The per-group view opened from each calculator page.
+    for page in ON OFF; do
+        side=time
+        [ "$page" = OFF ] && side=size
+        rm -f "$out/$lang-breakdown-$side-1366x768.png"
+        shoot "$lang" "$folder" "size:1366x768|click:m_topTabBar/m_btn$page|click:m_btnBreakdown" "$out/$lang-breakdown-$side-1366x768.png"
+    done
     ls -l "$out/$lang"-calc-{undo,refused,array-advice}.png
 
     if [ "$lang" = zh ]; then recordingPlan "出入口" "通道" "$work/$lang.orvane"; else recordingPlan "Doors" "Aisles" "$work/$lang.orvane"; fi
