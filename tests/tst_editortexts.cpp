@@ -5,7 +5,7 @@
 //
 // Run with ORVANE_SHOT_DIR set, it also saves a picture of each state there.
 #include "app/toolsapplication.h"
-#include "tests/fittext.h"
+#include "tests/screenunit.h"
 #include "toolkit/core/guienvironment.h"
 #include "toolkit/core/targetpath.h"
 #include "ui/deviceeditor.h"
@@ -23,17 +23,11 @@
 #include <memory>
 #include <vector>
 
+using namespace ScreenUnit;
+
 namespace {
 
 const char *const Stage = ORVANE_STAGE_DIR;
-
-template <typename T> T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 // Every visible text widget of the editor that is cut by the editor or by a
 // widget around it, or whose text needs more room than it has.
