@@ -1,5 +1,6 @@
 #include "report/reportgroupstable.h"
 
+#include "catalogue/cataloguenames.h"
 #include "plan/plantable.h"
 #include "report/reporthtml.h"
 
@@ -45,8 +46,11 @@ ReportGroupsTable ReportGroupsTable::of(const Plan &plan, const QLocale &locale)
     ReportGroupsTable table;
     table.headers = kept(PlanTable::headers(), false);
     table.rows.reserve(rows.size());
-    for (const QStringList &row : rows)
+    for (QStringList row : rows) {
+        // The customer reads a shipped scene in the report's language.
+        row[PlanTable::Scene] = CatalogueNames::sceneName(row.at(PlanTable::Scene));
         table.rows.append(kept(row, true));
+    }
     table.total = kept(PlanTable::totalRow(plan, locale), false);
     for (const int column : qAsConst(columns)) {
         table.numeric.append(column == PlanTable::Number || column == PlanTable::Channels

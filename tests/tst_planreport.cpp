@@ -79,7 +79,7 @@ PlanDocument plan(int count, bool scenes = false)
     for (int number = 1; number <= count; ++number) {
         const bool scene = scenes && number % 3 == 0;
         document.groups.append(group(
-            number, QStringLiteral("Gate %1").arg(number), scene ? QStringLiteral("Parking") : QString()));
+            number, QStringLiteral("Gate %1").arg(number), scene ? QStringLiteral("Parking Lot") : QString()));
     }
     return document;
 }
@@ -261,6 +261,8 @@ void tst_PlanReport::wordsNotKeys_data()
         << "zh" << 1 << int(RetentionUnit::Week) << int(PlanInputs::Page::Time)
         << QStringList { QString::fromUtf8("定码率"), QString::fromUtf8("变码率"),
                QString::fromUtf8("保存时间：1 周"), QString::fromUtf8("计算方式：按容量算天数"),
+               // A shipped scene under its name in the report's language.
+               QString::fromUtf8("停车场"),
                QString::fromUtf8("每天录像 24 小时") };
     QTest::newRow("Chinese, 30 days, size page shown")
         << "zh" << 30 << int(RetentionUnit::Day) << int(PlanInputs::Page::Size)
