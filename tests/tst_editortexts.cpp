@@ -88,35 +88,13 @@ private slots:
     void editorWhole();
 
 private:
-    void setLanguage(const QString &language);
 
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    ScreenLanguage m_language;
 };
 
 void tst_EditorTexts::cleanup()
 {
-    setLanguage(QStringLiteral("en"));
-}
-
-void tst_EditorTexts::setLanguage(const QString &language)
-{
-    for (const auto &translator : m_translators)
-        QCoreApplication::removeTranslator(translator.get());
-    m_translators.clear();
-    const bool chinese = language == QLatin1String("zh");
-    const QStringList files = chinese ? QStringList { QStringLiteral("orvane_zh.qm"),
-        QStringLiteral("qt_zh_CN.qm"), QStringLiteral("MovraGUIToolkit_zh.qm") }
-                                      : QStringList { QStringLiteral("orvane_en.qm") };
-    for (const QString &file : files) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(file, QLatin1String(Stage) + QStringLiteral("/translations"))) {
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
-    }
-    MovraGUIToolkit::InitGuiLanguage(chinese ? 1 : 0);
-    MovraGUIToolkit::InitGuiLocale(chinese ? QLocale(QLocale::Chinese, QLocale::China)
-                                           : QLocale(QLocale::English, QLocale::UnitedStates));
+    m_language.set(QStringLiteral("en"));
 }
 
 void tst_EditorTexts::editorWhole_data()
@@ -140,7 +118,7 @@ void tst_EditorTexts::editorWhole()
     QFETCH(QString, language);
     QFETCH(bool, variableRate);
 
-    setLanguage(language);
+    m_language.set(language);
     OrvaneMainPage window;
     window.initConnections();
     window.resize(size);
