@@ -1,5 +1,6 @@
 #include "catalogue/checkedwriter.h"
 #include "plan/planfile.h"
+#include "tests/fixturefiles.h"
 #include "tests/modaldialogs.h"
 #include "tests/plangroups.h"
 #include "tests/smalldisk.h"
@@ -23,15 +24,6 @@ PlanDocument plan()
     for (int number = 1; number <= 16; ++number)
         document.groups.append(fixedGroup(number, QStringLiteral("Cam"), number, 512.0 * number));
     return document;
-}
-
-QString writePlan(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 struct Window

@@ -5,6 +5,7 @@
 #include "plan/planfile.h"
 #include "plan/planmodel.h"
 #include "plan/plansummary.h"
+#include "tests/fixturefiles.h"
 #include "tests/modaldialogs.h"
 #include "toolkit/core/targetpath.h"
 #include "ui/breakdowndialog.h"
@@ -65,15 +66,6 @@ PlanDocument sixteenGroups()
     document.inputs.sizeDailyHours = 10;
     document.inputs.timeDailyHours = 16;
     return document;
-}
-
-QString writePlan(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 struct Window
